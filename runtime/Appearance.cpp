@@ -1,0 +1,54 @@
+#include "Appearance.h"
+
+#include "FontFaces.h"
+#include "controls/FrameControl.h"
+#include "controls/LabelControl.h"
+#include "controls/PictureControl.h"
+
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+namespace {
+
+// Fusion everywhere; a click into a scroll bar's track pages by the bar's change instead of
+// jumping to the pointer, as some desktop themes would have it.
+class AidStyle : public QProxyStyle
+{
+public:
+    AidStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *returnData) const override
+    {
+        if (hint == SH_ScrollBar_LeftClickAbsolutePosition || hint == SH_ScrollBar_MiddleClickAbsolutePosition)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+// A screen reader reads a label's caption as static text (a link label as a link), a frame's
+// title as the name of its group, and a picture as a graphic.
+QAccessibleInterface *accessibleControl(const QString &, QObject *object)
+{
+    if (auto *label = qobject_cast<LabelControl *>(object))
+        return new QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText);
+    if (auto *frame = qobject_cast<FrameControl *>(object))
+        return new QAccessibleWidget(frame, QAccessible::Grouping);
+    if (auto *picture = qobject_cast<PictureControl *>(object))
+        return new QAccessibleWidget(picture, QAccessible::Graphic);
+    return nullptr;
+}
+
+} // namespace
+
+bool installAppearance(QApplication &application)
+{
+    const bool fonts = FontFaces::install();
+    application.setStyle(new AidStyle);
+    application.setFont(FontFaces::font(FontSpec{}));
+    QAccessible::installFactory(accessibleControl);
+    // The aid ends when no screen is visible after a user action, not when Qt's last window closes.
+    application.setQuitOnLastWindowClosed(false);
+    return fonts;
+}

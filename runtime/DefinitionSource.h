@@ -1,0 +1,39 @@
+#pragma once
+
+#include "definition/DefinitionLoader.h"
+
+#include <QString>
+#include <optional>
+
+// Where screen definitions, their texts and their rendered pictures come from.
+class DefinitionSource
+{
+public:
+    virtual ~DefinitionSource() = default;
+    // The definition of a screen with its texts, or nothing if the screen is not defined.
+    virtual std::optional<DefinitionText> definition(ScreenId id) const = 0;
+    virtual std::optional<QByteArray> picture(const QString &resourcePath) const = 0;
+};
+
+// The definitions, texts and pictures embedded in the program.
+class EmbeddedDefinitions : public DefinitionSource
+{
+public:
+    std::optional<DefinitionText> definition(ScreenId id) const override;
+    std::optional<QByteArray> picture(const QString &resourcePath) const override;
+};
+
+// Definitions read from a source tree (screens/ and content/ under `root`), for tools and tests.
+class DefinitionTree : public DefinitionSource
+{
+public:
+    explicit DefinitionTree(QString root) : m_root(std::move(root)) {}
+    std::optional<DefinitionText> definition(ScreenId id) const override;
+    std::optional<QByteArray> picture(const QString &) const override { return std::nullopt; }
+
+private:
+    QString m_root;
+};
+
+// Reads the screen's definition and texts from `base` (":" or a folder), by their places under it.
+std::optional<DefinitionText> readDefinition(const QString &base, ScreenId id);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "definition/ScreenDefinition.h"
+
+#include <QFont>
+
+// The four faces that the screens name are drawn with faces bundled in the program, so that
+// the look does not depend on the fonts of the user's machine:
+//   "MS Sans Serif" and "Arial"  -> Liberation Sans (Arial's metrics; it fits the boxes and the
+//                                   runs of blanks of the screens best among the faces measured)
+//   "Times New Roman"            -> Liberation Serif (the same metrics)
+//   "Monotype Corsiva"           -> Z003 (a script italic with Cyrillic glyphs)
+namespace FontFaces {
+
+// Registers the bundled faces with Qt; returns false if one of them could not be loaded.
+bool install();
+
+QFont font(const FontSpec &spec);
+
+} // namespace FontFaces

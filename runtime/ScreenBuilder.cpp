@@ -1,0 +1,234 @@
+#include "ScreenBuilder.h"
+
+#include "FontFaces.h"
+#include "ScreenFailure.h"
+#include "Twips.h"
+#include "controls/DropDownControl.h"
+#include "controls/FrameControl.h"
+#include "controls/LabelControl.h"
+#include "controls/LineControl.h"
+#include "controls/PictureControl.h"
+#include "controls/PushButtonControl.h"
+#include "controls/ScrollBarControl.h"
+
+#include <QBuffer>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QImageReader>
+#include <QLineEdit>
+#include <QRadioButton>
+
+namespace {
+
+struct Focusable {
+    int tabIndex;
+    int order;
+    QWidget *widget;
+};
+
+class Build
+{
+public:
+    Build(ScreenWindow &screen, const DefinitionSource &source, HandlerHost &host)
+        : m_screen(screen), m_source(source), m_host(host)
+    {
+    }
+
+    void container(QWidget *parent, const std::vector<ControlRecord> &records)
+    {
+        // Windowless controls lie beneath the windowed ones; within each group the first record is
+        // topmost. Widgets created later stack higher, so both groups are built from the last record.
+        for (bool windowless : {true, false})
+            for (auto it = records.rbegin(); it != records.rend(); ++it)
+                if (isWindowless(it->kind) == windowless)
+                    control(parent, *it);
+    }
+
+    void finishFocus()
+    {
+        std::sort(m_focus.begin(), m_focus.end(), [](const Focusable &a, const Focusable &b) {
+            return std::tie(a.tabIndex, a.order) < std::tie(b.tabIndex, b.order);
+        });
+        for (std::size_t i = 1; i < m_focus.size(); ++i)
+            QWidget::setTabOrder(m_focus[i - 1].widget, m_focus[i].widget);
+        if (!m_focus.empty())
+            m_screen.setFirstFocus(m_focus.front().widget);
+    }
+
+private:
+    // The call that runs the record's handler; it outlives this builder, so it holds the host,
+    // the screen and the record (owned by the screen's definition) themselves.
+    auto handler(const ControlRecord &record) const
+    {
+        return [host = &m_host, screen = &m_screen, control = &record](int value = 0, const QString &text = {}) {
+            if (!control->handler.empty())
+                host->runHandler(*screen, *control, value, text);
+        };
+    }
+
+    void control(QWidget *parent, const ControlRecord &record)
+    {
+        QWidget *widget = create(parent, record);
+        m_screen.addControl(record, widget);
+        if (takesFocus(record.kind))
+            m_focus.push_back({record.tabIndex < 0 ? INT_MAX : record.tabIndex, int(m_focus.size()), widget});
+        if (!record.visible)
+            widget->hide();
+    }
+
+    QWidget *create(QWidget *parent, const ControlRecord &record)
+    {
+        const QPalette &palette = parent->palette();
+        const QRect box = Twips::toPixels(record.box);
+        const QFont font = FontFaces::font(record.font);
+        switch (record.kind) {
+        case ControlKind::Label: {
+            LabelControl::Look look{record.textColour.resolve(palette), record.background.resolve(palette),
+                                    record.transparent, record.centred, record.border};
+            auto *label = new LabelControl(record.caption, font, look, box.size(), parent);
+            label->setGeometry(box);
+            if (!record.handler.empty()) {
+                label->setLink(true);
+                QObject::connect(label, &LabelControl::clicked, label, [run = handler(record)] { run(); });
+            }
+            return label;
+        }
+        case ControlKind::Picture: {
+            auto *picture = new PictureControl(decode(record), record.stretch, parent);
+            picture->setGeometry(box);
+            return picture;
+        }
+        case ControlKind::Line:
+            return new LineControl(Twips::toPixels(record.ends), record.textColour.resolve(palette), record.lineWidth,
+                                   parent);
+        case ControlKind::Frame: {
+            FrameControl::Look look{record.caption, record.background.resolve(palette),
+                                    record.textColour.resolve(palette), record.border};
+            auto *frame = new FrameControl(look, font, record.box, parent);
+            container(frame, record.children);
+            return frame;
+        }
+        case ControlKind::PushButton: {
+            auto *button =
+                new PushButtonControl(record.caption, font, record.background.resolve(palette), box.size(), parent);
+            button->setGeometry(box);
+            QObject::connect(button, &QPushButton::clicked, button, [run = handler(record)] { run(); });
+            return button;
+        }
+        case ControlKind::CheckBox: {
+            auto *box_ = new QCheckBox(record.caption, parent);
+            paintOwnColours(box_, record, palette, font, box);
+            QObject::connect(box_, &QCheckBox::toggled, box_, [run = handler(record)](bool ticked) { run(ticked ? 1 : 0); });
+            return box_;
+        }
+        case ControlKind::OptionButton: {
+            auto *option = new QRadioButton(record.caption, parent);
+            paintOwnColours(option, record, palette, font, box);
+            if (record.index >= 0)
+                group(record.name)->addButton(option, record.index);
+            QObject::connect(option, &QRadioButton::toggled, option, [run = handler(record), index = record.index](bool chosen) {
+                if (chosen)
+                    run(index);
+            });
+            return option;
+        }
+        case ControlKind::DropDownList: {
+            auto *list = new DropDownControl(record.entries, record.text, parent);
+            list->setFont(font);
+            list->setGeometry(box);
+            QObject::connect(list, &QComboBox::activated, list,
+                             [run = handler(record), list](int index) { run(index, list->currentText()); });
+            return list;
+        }
+        case ControlKind::TextBox: {
+            auto *edit = new QLineEdit(parent);
+            edit->setFont(font);
+            edit->setGeometry(box);
+            QObject::connect(edit, &QLineEdit::textChanged, edit,
+                             [run = handler(record)](const QString &text) { run(0, text); });
+            return edit;
+        }
+        case ControlKind::VScrollBar: {
+            auto *bar = new ScrollBarControl(record.maximum, record.smallChange, record.largeChange, parent);
+            bar->setGeometry(box);
+            QObject::connect(bar, &QScrollBar::valueChanged, bar, [run = handler(record)](int value) { run(value); });
+            for (const Step &step : record.handler)
+                if (std::holds_alternative<ScrollFrameStep>(step))
+                    m_screen.setPageScrollBar(bar);
+            return bar;
+        }
+        }
+        return nullptr;
+    }
+
+    static void paintOwnColours(QWidget *widget, const ControlRecord &record, const QPalette &inherited,
+                                const QFont &font, const QRect &box)
+    {
+        QPalette palette = inherited;
+        palette.setColor(QPalette::Window, record.background.resolve(inherited));
+        palette.setColor(QPalette::WindowText, record.textColour.resolve(inherited));
+        widget->setPalette(palette);
+        widget->setAutoFillBackground(true);
+        widget->setFont(font);
+        widget->setGeometry(box);
+        widget->setFocusPolicy(Qt::StrongFocus);
+    }
+
+    QButtonGroup *group(const QString &name)
+    {
+        QButtonGroup *&group = m_groups[name];
+        if (!group) {
+            group = new QButtonGroup(&m_screen);
+            group->setExclusive(true);
+        }
+        return group;
+    }
+
+    PictureControl::Content decode(const ControlRecord &record) const
+    {
+        const PictureSpec &spec = *record.picture;
+        const auto bytes = m_source.picture(spec.resourcePath);
+        const QString which = QStringLiteral("%1, %2").arg(m_screen.definition().file, record.ref().text());
+        if (!bytes)
+            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program").arg(which, spec.resourcePath));
+        if (spec.format == PictureFormat::Metafile) {
+            QString error;
+            auto metafile = Metafile::read(*bytes, &error);
+            if (!metafile)
+                throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3").arg(which, spec.resourcePath, error));
+            return std::move(*metafile);
+        }
+        QBuffer buffer;
+        buffer.setData(*bytes);
+        QImageReader reader(&buffer);
+        QImage image = reader.read();
+        if (image.isNull())
+            throw ScreenFailure(QStringLiteral("%1: the picture %2 does not decode: %3")
+                                    .arg(which, spec.resourcePath, reader.errorString()));
+        if (image.size() != spec.pixels)
+            throw ScreenFailure(QStringLiteral("%1: the picture %2 is %3 x %4 pixels, not %5 x %6")
+                                    .arg(which, spec.resourcePath)
+                                    .arg(image.width())
+                                    .arg(image.height())
+                                    .arg(spec.pixels.width())
+                                    .arg(spec.pixels.height()));
+        return QPixmap::fromImage(std::move(image));
+    }
+
+    ScreenWindow &m_screen;
+    const DefinitionSource &m_source;
+    HandlerHost &m_host;
+    std::vector<Focusable> m_focus;
+    QHash<QString, QButtonGroup *> m_groups;
+};
+
+} // namespace
+
+std::unique_ptr<ScreenWindow> ScreenBuilder::build(std::shared_ptr<const ScreenDefinition> definition) const
+{
+    auto screen = std::make_unique<ScreenWindow>(definition);
+    Build build(*screen, m_source, m_host);
+    build.container(screen.get(), definition->controls);
+    build.finishFocus();
+    return screen;
+}

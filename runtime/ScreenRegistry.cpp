@@ -1,0 +1,150 @@
+#include "ScreenRegistry.h"
+
+#include "HandlerContext.h"
+#include "ScreenFailure.h"
+#include "controls/FrameControl.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+namespace {
+
+void reportAndEnd(const QString &message)
+{
+    QMessageBox::critical(nullptr, QStringLiteral("Електронний посібник з фізики, 7 клас"),
+                          QStringLiteral("Не вдалося відкрити вікно посібника.\n\n%1").arg(message));
+    QCoreApplication::exit(1);
+}
+
+// Carries out one step of a handler.
+struct StepRunner {
+    HandlerContext &context;
+
+    void operator()(const NavigateStep &step) const
+    {
+        ScreenRegistry &registry = context.registry;
+        const ScreenId own = context.screen.id();
+        if (step.showFirst) {
+            registry.showScreen(step.to);
+            registry.hideScreen(own);
+        } else {
+            registry.hideScreen(own);
+            registry.showScreen(step.to);
+        }
+    }
+    void operator()(const OpenStep &step) const { context.registry.showScreen(step.screen); }
+    void operator()(const CloseStep &) const { context.registry.hideScreen(context.screen.id()); }
+    void operator()(const ShowControlStep &step) const { context.screen.control(step.control)->show(); }
+    void operator()(const HideControlStep &step) const { context.screen.control(step.control)->hide(); }
+    void operator()(const PlaceFrameStep &step) const { context.screen.frame(step.frame)->setTopTwips(step.top); }
+    void operator()(const ScrollFrameStep &step) const
+    {
+        context.screen.frame(step.frame)->setTopTwips(step.origin - context.value);
+    }
+    void operator()(const std::shared_ptr<const ExtensionStep> &step) const { step->run(context); }
+};
+
+} // namespace
+
+ScreenRegistry::ScreenRegistry(const DefinitionSource &source, const ActionCatalog &catalog, QObject *parent)
+    : QObject(parent), m_source(source), m_catalog(catalog), m_builder(source, *this), m_report(reportAndEnd)
+{
+}
+
+ScreenRegistry::~ScreenRegistry()
+{
+    for (ScreenWindow *&window : m_slots) {
+        delete window;
+        window = nullptr;
+    }
+}
+
+bool ScreenRegistry::start()
+{
+    try {
+        showScreen(ScreenId::vstup);
+        return true;
+    } catch (const ScreenFailure &failure) {
+        m_report(failure.message());
+        return false;
+    }
+}
+
+std::shared_ptr<const ScreenDefinition> ScreenRegistry::definition(ScreenId id)
+{
+    auto &cached = m_definitions[ScreenCatalog::slot(id)];
+    if (cached)
+        return cached;
+    const auto text = m_source.definition(id);
+    if (!text)
+        throw ScreenFailure(QStringLiteral("Екран «%1» ще не визначено.").arg(ScreenCatalog::name(id)));
+    LoadResult result = loadScreenDefinition(*text, m_catalog);
+    if (!result.definition)
+        throw ScreenFailure(result.faults.join(QLatin1Char('\n')));
+    cached = result.definition;
+    return cached;
+}
+
+void ScreenRegistry::showScreen(ScreenId id)
+{
+    ScreenWindow *&slot = m_slots[ScreenCatalog::slot(id)];
+    if (!slot) {
+        try {
+            std::unique_ptr<ScreenWindow> window = m_builder.build(definition(id));
+            connect(window.get(), &ScreenWindow::closedThroughFrame, this, &ScreenRegistry::discard);
+            if (QWidget *focus = window->firstFocus())
+                focus->setFocus();
+            slot = window.release();
+        } catch (const std::bad_alloc &) {
+            throw ScreenFailure(QStringLiteral("Недостатньо пам'яті, щоб відкрити екран «%1».").arg(ScreenCatalog::name(id)));
+        }
+    }
+    slot->show();
+}
+
+void ScreenRegistry::hideScreen(ScreenId id)
+{
+    if (ScreenWindow *window = instance(id))
+        window->hide();
+}
+
+bool ScreenRegistry::isVisible(ScreenId id) const
+{
+    const ScreenWindow *window = instance(id);
+    return window && window->isVisible();
+}
+
+bool ScreenRegistry::anyVisible() const
+{
+    return std::any_of(m_slots.begin(), m_slots.end(), [](const ScreenWindow *w) { return w && w->isVisible(); });
+}
+
+void ScreenRegistry::runHandler(ScreenWindow &screen, const ControlRecord &control, int value, const QString &text)
+{
+    HandlerContext context{*this, screen, control, value, text};
+    try {
+        for (const Step &step : control.handler)
+            std::visit(StepRunner{context}, step);
+    } catch (const ScreenFailure &failure) {
+        m_report(failure.message());
+    }
+    afterUserAction();
+}
+
+void ScreenRegistry::discard(ScreenId id)
+{
+    ScreenWindow *&slot = m_slots[ScreenCatalog::slot(id)];
+    if (!slot)
+        return;
+    ScreenWindow *window = slot;
+    slot = nullptr;
+    window->hide();
+    window->deleteLater(); // it may be inside its own close event now
+    afterUserAction();
+}
+
+void ScreenRegistry::afterUserAction()
+{
+    if (!anyVisible())
+        emit noScreenVisible();
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "DefinitionSource.h"
+#include "ScreenBuilder.h"
+#include "ScreenWindow.h"
+
+#include <QObject>
+#include <array>
+#include <functional>
+#include <memory>
+
+// Holds at most one instance of every screen for the whole run. A screen is built the first
+// time it is shown, then only hidden and shown again, until the user closes its window through
+// the window frame, which discards it.
+class ScreenRegistry : public QObject, public HandlerHost
+{
+    Q_OBJECT
+public:
+    using FailureReport = std::function<void(const QString &message)>;
+
+    ScreenRegistry(const DefinitionSource &source, const ActionCatalog &catalog, QObject *parent = nullptr);
+    ~ScreenRegistry() override;
+
+    // Shows the title screen; false (after reporting) if it cannot be built.
+    bool start();
+
+    // Both throw ScreenFailure if the screen cannot be built.
+    void showScreen(ScreenId id);
+    void hideScreen(ScreenId id);
+
+    ScreenWindow *instance(ScreenId id) const { return m_slots[ScreenCatalog::slot(id)]; }
+    bool isVisible(ScreenId id) const;
+    bool anyVisible() const;
+
+    // How a screen that cannot be built is reported; by default a message box, then the end.
+    void setFailureReport(FailureReport report) { m_report = std::move(report); }
+
+    void runHandler(ScreenWindow &screen, const ControlRecord &control, int value, const QString &text) override;
+
+signals:
+    // After a user action, no screen is visible any more: the application should end.
+    void noScreenVisible();
+
+private:
+    std::shared_ptr<const ScreenDefinition> definition(ScreenId id);
+    void discard(ScreenId id);
+    void afterUserAction();
+
+    const DefinitionSource &m_source;
+    const ActionCatalog &m_catalog;
+    ScreenBuilder m_builder;
+    FailureReport m_report;
+    std::array<ScreenWindow *, ScreenCatalog::count> m_slots{};
+    std::array<std::shared_ptr<const ScreenDefinition>, ScreenCatalog::count> m_definitions{};
+};

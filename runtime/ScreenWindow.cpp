@@ -1,0 +1,89 @@
+#include "ScreenWindow.h"
+
+#include "Twips.h"
+#include "controls/FrameControl.h"
+#include "controls/ScrollBarControl.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+
+namespace {
+
+Qt::WindowFlags flagsFor(const WindowRecord &window)
+{
+    // No record asks for a help or context button; a window without a close box has a bare title bar.
+    Qt::WindowFlags flags = window.taskbarButton ? Qt::Window : Qt::Tool;
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (ScreenCatalog::info(window.id).closeBox) {
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+        if (window.minMaxButtons)
+            flags |= Qt::WindowMinMaxButtonsHint;
+    }
+    return flags;
+}
+
+} // namespace
+
+ScreenWindow::ScreenWindow(std::shared_ptr<const ScreenDefinition> definition)
+    : QWidget(nullptr, flagsFor(definition->window)), m_definition(std::move(definition))
+{
+    const WindowRecord &window = m_definition->window;
+    setObjectName(ScreenCatalog::name(window.id));
+    setWindowTitle(window.caption);
+    setAccessibleName(window.caption);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QSize client = Twips::toPixels(window.client);
+    if (window.border == BorderStyle::Sizable)
+        resize(client);
+    else
+        setFixedSize(client);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, window.background.resolve(palette));
+    setPalette(palette);
+}
+
+FrameControl *ScreenWindow::frame(const ControlRef &ref) const { return qobject_cast<FrameControl *>(control(ref)); }
+
+void ScreenWindow::addControl(const ControlRecord &record, QWidget *widget)
+{
+    widget->setObjectName(record.ref().text());
+    m_controls.insert(record.ref().text(), widget);
+}
+
+int ScreenWindow::wheelStepTwips()
+{
+    constexpr int bodyLineTwips = 280; // one line of 12 pt body text
+    return bodyLineTwips * QApplication::wheelScrollLines();
+}
+
+void ScreenWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    emit closedThroughFrame(id());
+}
+
+void ScreenWindow::wheelEvent(QWheelEvent *event)
+{
+    if (!m_pageScrollBar || !m_pageScrollBar->isVisible()) {
+        event->ignore();
+        return;
+    }
+    // Whole notches of 120; touchpads deliver parts of one, which are summed.
+    m_wheelRemainder += event->angleDelta().y();
+    const int notches = m_wheelRemainder / 120;
+    m_wheelRemainder -= notches * 120;
+    if (notches != 0) {
+        const int target = qBound(m_pageScrollBar->minimum(), m_pageScrollBar->value() - notches * wheelStepTwips(),
+                                  m_pageScrollBar->maximum());
+        m_pageScrollBar->setValue(target); // the bar's change event places the frame
+    }
+    event->accept();
+}
+
+void ScreenWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+}

@@ -1,0 +1,44 @@
+#include "LabelControl.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+LabelControl::LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size,
+                           QWidget *parent)
+    : QWidget(parent), m_caption(caption), m_look(look), m_text(caption, font, size.width(), look.centred)
+{
+    setFont(font);
+    setFocusPolicy(Qt::NoFocus);
+    setAccessibleName(caption);
+    setAttribute(Qt::WA_OpaquePaintEvent, !look.transparent);
+}
+
+void LabelControl::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (!m_look.transparent)
+        painter.fillRect(rect(), m_look.background);
+    painter.setPen(m_look.text);
+    // Lines below the box's bottom are cut off there: the widget clips to its box.
+    m_text.draw(painter, QPointF(0, 0));
+    if (m_look.border) {
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void LabelControl::mousePressEvent(QMouseEvent *event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept();
+}
+
+void LabelControl::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (click)
+        emit clicked();
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "WrappedText.h"
+
+#include <QColor>
+#include <QWidget>
+
+// A windowless label: drawn beneath the windowed controls of its container, clickable over its
+// whole box (also where it is transparent), never focused.
+class LabelControl : public QWidget
+{
+    Q_OBJECT
+public:
+    struct Look {
+        QColor text;
+        QColor background;
+        bool transparent = false;
+        bool centred = false;
+        bool border = false;
+    };
+    LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size, QWidget *parent);
+
+    QString caption() const { return m_caption; }
+    const WrappedText &wrapped() const { return m_text; }
+    bool isLink() const { return m_link; }
+    void setLink(bool link) { m_link = link; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_caption;
+    Look m_look;
+    WrappedText m_text;
+    bool m_pressed = false;
+    bool m_link = false;
+};

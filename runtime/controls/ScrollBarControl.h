@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QScrollBar>
+
+// A vertical scroll bar from 0 to its maximum. The value changes at once for arrows, track
+// and keys, but only when the thumb is let go after a drag, so the handler then runs once.
+class ScrollBarControl : public QScrollBar
+{
+    Q_OBJECT
+public:
+    ScrollBarControl(int maximum, int smallChange, int largeChange, QWidget *parent);
+
+protected:
+    // The window scrolls by lines of text, not by the bar's change; see ScreenWindow.
+    void wheelEvent(QWheelEvent *event) override;
+};

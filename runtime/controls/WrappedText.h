@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QTextLayout>
+#include <memory>
+
+class QPainter;
+
+// A caption broken into lines at blanks to fit a width, as labels and push buttons show it.
+// Runs of several blanks keep their full width, so that inline symbols laid over them fit.
+class WrappedText
+{
+public:
+    WrappedText(const QString &text, const QFont &font, int width, bool centred);
+
+    int lineCount() const { return m_layout->lineCount(); }
+    qreal height() const { return m_height; }
+    // The text of each line as it was broken, for checks and tests.
+    QStringList lines() const;
+    void draw(QPainter &painter, const QPointF &topLeft) const;
+
+private:
+    std::unique_ptr<QTextLayout> m_layout;
+    qreal m_height = 0;
+};

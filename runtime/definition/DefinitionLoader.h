@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ActionCatalog.h"
+#include "ScreenDefinition.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <memory>
+
+struct DefinitionText {
+    QString file;       // shown in faults, e.g. screens/textbook/vstup.yaml
+    QByteArray yaml;
+    QString contentFile; // the screen's long texts, may be empty
+    QByteArray contentYaml;
+};
+
+struct LoadResult {
+    std::shared_ptr<const ScreenDefinition> definition; // null when there are faults
+    QStringList faults;                                  // "file:line: control 'Name': what is wrong"
+};
+
+LoadResult loadScreenDefinition(const DefinitionText &text, const ActionCatalog &catalog);
+
+// Where the rendered picture of a control is embedded, relative to ":/".
+QString pictureResourcePath(ScreenId screen, const QString &control, int index, PictureFormat format);
+
+// Walks a definition's controls depth-first, containers before their contents.
+template<typename Visit>
+void forEachControl(const std::vector<ControlRecord> &controls, Visit &&visit)
+{
+    for (const ControlRecord &record : controls) {
+        visit(record);
+        forEachControl(record.children, visit);
+    }
+}

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Action.h"
+#include "ScreenCatalog.h"
+
+#include <QColor>
+#include <QLine>
+#include <QPalette>
+#include <QRect>
+#include <QSize>
+#include <QStringList>
+#include <optional>
+#include <variant>
+#include <vector>
+
+enum class ControlKind { Label, Picture, Frame, PushButton, CheckBox, OptionButton, DropDownList, TextBox, VScrollBar, Line };
+
+// Frames, buttons, boxes, lists and scroll bars are real windows and always lie above the
+// windowless labels, pictures and lines of their container.
+constexpr bool isWindowless(ControlKind kind)
+{
+    return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
+}
+constexpr bool takesFocus(ControlKind kind) { return !isWindowless(kind) && kind != ControlKind::Frame; }
+
+enum class FontFace { MsSansSerif, Arial, TimesNewRoman, MonotypeCorsiva };
+
+struct FontSpec {
+    FontFace face = FontFace::MsSansSerif;
+    double points = 8.25;
+    bool bold = false;
+    bool italic = false;
+};
+
+// Either a fixed colour or a colour of the desktop scheme, resolved when the screen is built.
+struct ColourSpec {
+    std::variant<QColor, QPalette::ColorRole> value;
+    QColor resolve(const QPalette &palette) const
+    {
+        if (const auto *role = std::get_if<QPalette::ColorRole>(&value))
+            return palette.color(*role);
+        return std::get<QColor>(value);
+    }
+};
+
+enum class PictureFormat { Jpeg, ProgressiveJpeg, Bmp24, Bmp4, Metafile };
+
+struct PictureSpec {
+    QString source;       // under content/art/
+    PictureFormat format = PictureFormat::Jpeg;
+    QSize pixels;         // the rendered size; for the metafile, its logical size
+    QString resourcePath; // where the rendered picture is embedded, relative to ":/"
+};
+
+enum class BorderStyle { FixedSingle, FixedDialog, Sizable };
+
+struct ControlRecord {
+    ControlKind kind = ControlKind::Label;
+    QString name;
+    int index = -1; // member of a control array when >= 0
+    int line = 0;   // line of the record in its definition file
+    QRect box;      // twips, relative to the container; lines use `ends`
+    QLine ends;
+    bool visible = true;
+    int tabIndex = -1;
+
+    QString caption;
+    ColourSpec textColour{QPalette::ButtonText};
+    ColourSpec background{QPalette::Button};
+    bool transparent = false;
+    bool centred = false;
+    bool border = false; // labels: single border; frames: group box (set true by default for frames)
+    FontSpec font;
+    std::optional<PictureSpec> picture;
+    bool stretch = false;
+    QStringList entries;
+    QString text;
+    int maximum = 32767;
+    int smallChange = 1;
+    int largeChange = 1;
+    int lineWidth = 1;
+
+    Handler handler; // steps run on the kind's one event
+    std::vector<ControlRecord> children;
+
+    ControlRef ref() const { return {name, index}; }
+};
+
+struct WindowRecord {
+    ScreenId id = ScreenId::vstup;
+    QString caption;
+    QSize client; // twips
+    ColourSpec background{QColor(0x80, 0x80, 0x00)};
+    BorderStyle border = BorderStyle::FixedSingle;
+    bool minMaxButtons = false;
+    bool taskbarButton = true;
+};
+
+struct ScreenDefinition {
+    QString file;
+    WindowRecord window;
+    std::vector<ControlRecord> controls; // topmost first
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QByteArray>
+#include <QPaintDevice>
+#include <QSize>
+#include <memory>
+
+class MetafileEngine;
+
+// A paint device that records what is painted on it as a placeable Windows metafile of pens,
+// brushes, polygons, polylines and ellipses, so an SVG drawing can become the aid's metafile.
+class MetafileWriter : public QPaintDevice
+{
+public:
+    explicit MetafileWriter(const QSize &pixels);
+    ~MetafileWriter() override;
+
+    QPaintEngine *paintEngine() const override;
+    // The finished file; call after the painter has ended.
+    QByteArray bytes() const;
+
+    static constexpr int unitsPerPixel = 10; // keeps sub-pixel detail in the 16-bit coordinates
+
+protected:
+    int metric(PaintDeviceMetric metric) const override;
+
+private:
+    QSize m_pixels;
+    std::unique_ptr<MetafileEngine> m_engine;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "definition/ScreenDefinition.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+// Renders a picture's source (an SVG drawing, or a computed picture) into the file that its
+// definition declares: JPEG (baseline or progressive), 24- or 4-bit BMP, or placeable metafile.
+namespace PictureRenderer {
+
+// `artRoot` is content/art/. Returns the encoded file, or nothing with `error` set.
+std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &spec, QString *error);
+
+} // namespace PictureRenderer

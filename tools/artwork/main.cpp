@@ -1,0 +1,73 @@
+// Renders every picture of every screen definition into the build tree and writes the
+// resource list that embeds them: artwork <source root> <output folder>.
+#include "PictureRenderer.h"
+#include "ScreenExtensions.h"
+
+#include "DefinitionSource.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: artwork <source root> <output folder>\n");
+        return 2;
+    }
+    const QString root = QString::fromLocal8Bit(argv[1]);
+    const QDir out(QString::fromLocal8Bit(argv[2]));
+    ActionCatalog catalog;
+    registerScreenExtensions(catalog);
+
+    QStringList faults;
+    QStringList embedded;
+    for (const ScreenInfo &screen : ScreenCatalog::all()) {
+        const auto text = readDefinition(root, screen.id);
+        if (!text)
+            continue;
+        const LoadResult loaded = loadScreenDefinition(*text, catalog);
+        faults += loaded.faults;
+        if (!loaded.definition)
+            continue;
+        forEachControl(loaded.definition->controls, [&](const ControlRecord &record) {
+            if (!record.picture)
+                return;
+            QString error;
+            const auto bytes = PictureRenderer::render(root + QStringLiteral("/content/art"), *record.picture, &error);
+            if (!bytes) {
+                faults << QStringLiteral("%1:%2: control '%3': %4")
+                              .arg(text->file)
+                              .arg(record.line)
+                              .arg(record.ref().text(), error);
+                return;
+            }
+            const QString path = out.filePath(record.picture->resourcePath);
+            QDir().mkpath(QFileInfo(path).path());
+            QSaveFile file(path);
+            if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+                faults << QStringLiteral("cannot write %1").arg(path);
+                return;
+            }
+            embedded << record.picture->resourcePath;
+        });
+    }
+    for (const QString &fault : faults)
+        std::fprintf(stderr, "%s\n", qPrintable(fault));
+    if (!faults.isEmpty())
+        return 1;
+
+    QSaveFile qrc(out.filePath(QStringLiteral("art.qrc")));
+    if (!qrc.open(QIODevice::WriteOnly))
+        return 1;
+    QByteArray list = "<RCC>\n  <qresource prefix=\"/\">\n";
+    for (const QString &path : embedded)
+        list += "    <file>" + path.toUtf8() + "</file>\n";
+    list += "  </qresource>\n</RCC>\n";
+    qrc.write(list);
+    return qrc.commit() ? 0 : 1;
+}
