@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what the aid needs on Debian or Ubuntu (only what is missing), then configures and
+# builds it in build/. Sourced by run-app and run-tests; quick when everything is in place.
+set -euo pipefail
+aid_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+aid_build="$aid_root/build"
+
+# Alternatives are separated by '|': the first one that the package archive knows is taken.
+aid_packages=(cmake make g++ qt6-base-dev "qt6-svg-dev|libqt6svg6-dev" libyaml-cpp-dev libgl-dev
+              fonts-liberation2 fonts-urw-base35)
+
+aid_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
+
+aid_install_missing() {
+    local missing=() wanted choice
+    for wanted in "${aid_packages[@]}"; do
+        local found=""
+        IFS='|' read -ra choices <<<"$wanted"
+        for choice in "${choices[@]}"; do
+            if aid_installed "$choice"; then found=yes; break; fi
+        done
+        [ -n "$found" ] || missing+=("$wanted")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo=sudo
+    $sudo apt-get update -qq
+    local install=()
+    for wanted in "${missing[@]}"; do
+        IFS='|' read -ra choices <<<"$wanted"
+        for choice in "${choices[@]}"; do
+            if apt-cache show "$choice" >/dev/null 2>&1; then install+=("$choice"); break; fi
+        done
+    done
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${install[@]}" >/dev/null
+}
+
+aid_build_all() {
+    if [ ! -f "$aid_build/CMakeCache.txt" ]; then
+        cmake -S "$aid_root" -B "$aid_build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$aid_build" -j "$(nproc)" -- --no-print-directory
+}
+
+aid_install_missing
+aid_build_all
