@@ -3,6 +3,7 @@
 #include "Appearance.h"
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
+#include "controls/ScrollBarControl.h"
 
 #include <QBuffer>
 #include <QImage>
