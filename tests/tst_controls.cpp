@@ -1,4 +1,171 @@
+#include "ScreenHarness.h"
+#include "controls/LabelControl.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
-class T : public QObject { Q_OBJECT };
-QTEST_MAIN(T)
+
+// The controls of a fixture screen with real input: which control a click reaches, the events
+// of each interactive kind, focus order, and how label text is laid out in its box.
+class TestControls : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup() { m_h.reset(); }
+    void clickReachesTheTopmostVisibleControl_data();
+    void clickReachesTheTopmostVisibleControl();
+    void optionArraysAreSeparateGroups();
+    void checkBoxReportsItsTick();
+    void dropDownRaisesOnlyWhenAnEntryIsChosen();
+    void textBoxRaisesOnEveryChange();
+    void focusFollowsTheTabIndex();
+    void labelTextWrapsAndIsCutAtTheBottom();
+    void runOfBlanksPushesAWordToTheNextLine();
+    void transparentLabelShowsWhatLiesBeneath();
+
+private:
+    QStringList recorded() const
+    {
+        QStringList names;
+        for (const RecordedEvent &event : m_h->events)
+            names << QStringLiteral("%1=%2").arg(event.control).arg(event.value);
+        return names;
+    }
+    std::unique_ptr<ScreenHarness> m_h;
+    ScreenWindow *m_window = nullptr;
+    static constexpr ScreenId id = ScreenId::lin;
+};
+
+void TestControls::init()
+{
+    QFile fixture(QStringLiteral(AID_SOURCE_DIR "/tests/fixtures/controls.yaml"));
+    QVERIFY(fixture.open(QIODevice::ReadOnly));
+    m_h = std::make_unique<ScreenHarness>();
+    m_h->definitions.define(id, fixture.readAll());
+    m_window = m_h->show(id);
+    QVERIFY(m_h->failures.isEmpty());
+}
+
+void TestControls::clickReachesTheTopmostVisibleControl_data()
+{
+    QTest::addColumn<QPoint>("at"); // pixels in the window
+    QTest::addColumn<QString>("handler");
+    QTest::newRow("link label over the picture") << QPoint(100, 30) << "Label1(-1)";
+    QTest::newRow("transparent label without handler covers the link") << QPoint(200, 30) << "";
+    QTest::newRow("hidden label takes no click") << QPoint(30, 45) << "Label1(-1)";
+    QTest::newRow("a line takes no click") << QPoint(100, 50) << "Label1(-1)";
+    QTest::newRow("bare picture") << QPoint(100, 150) << "";
+    QTest::newRow("button above the frame") << QPoint(330, 252) << "Command1(-1)";
+}
+
+void TestControls::clickReachesTheTopmostVisibleControl()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, handler);
+    m_h->clickAt(id, at);
+    QStringList expected;
+    if (!handler.isEmpty())
+        expected << handler.replace(QLatin1String("(-1)"), QLatin1String("=0"));
+    QCOMPARE(recorded(), expected);
+}
+
+void TestControls::optionArraysAreSeparateGroups()
+{
+    // Options and check boxes react on their indicator and caption, at their left.
+    const QPoint indicator(8, 10);
+    m_h->click(id, "Option1", 1, indicator);
+    m_h->click(id, "Option2", 0, indicator);
+    const auto chosen = [&](const char *name, int index) {
+        return qobject_cast<QRadioButton *>(m_h->control(id, name, index))->isChecked();
+    };
+    QVERIFY(chosen("Option1", 1));
+    QVERIFY(chosen("Option2", 0));
+    m_h->click(id, "Option1", 0, indicator);
+    QVERIFY(!chosen("Option1", 1));
+    QVERIFY(chosen("Option2", 0));
+    QCOMPARE(recorded(), (QStringList{"Option1(1)=1", "Option2(0)=0", "Option1(0)=0"}));
+}
+
+void TestControls::checkBoxReportsItsTick()
+{
+    m_h->click(id, "Check1", -1, QPoint(8, 10));
+    m_h->click(id, "Check1", -1, QPoint(8, 10));
+    QCOMPARE(recorded(), (QStringList{"Check1=1", "Check1=0"}));
+}
+
+void TestControls::dropDownRaisesOnlyWhenAnEntryIsChosen()
+{
+    auto *list = qobject_cast<QComboBox *>(m_h->control(id, "Combo1"));
+    QCOMPARE(list->currentIndex(), -1);
+    list->setFocus();
+    QTest::keyClicks(list->lineEdit(), QStringLiteral("abc"));
+    QVERIFY(m_h->events.empty());
+    QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+    QTest::keyClick(list->lineEdit(), Qt::Key_Down);
+    QCOMPARE(recorded(), (QStringList{"Combo1=0", "Combo1=1"}));
+    QCOMPARE(m_h->events.back().text, QString("б"));
+}
+
+void TestControls::textBoxRaisesOnEveryChange()
+{
+    auto *edit = qobject_cast<QLineEdit *>(m_h->control(id, "Text1"));
+    edit->setFocus();
+    QTest::keyClicks(edit, QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QStringList texts;
+    for (const RecordedEvent &event : m_h->events)
+        texts << event.text;
+    QCOMPARE(texts, (QStringList{"1", "12", "1"}));
+}
+
+void TestControls::focusFollowsTheTabIndex()
+{
+    QCOMPARE(m_window->focusWidget(), m_h->control(id, "Command1"));
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        QTest::keyClick(m_window->focusWidget(), Qt::Key_Tab);
+        order << m_window->focusWidget()->objectName();
+    }
+    // Tab visits the first option of each group, as desktop dialogs do, and then the check box.
+    QCOMPARE(order.first(), QString("Option1(0)"));
+    QVERIFY(order.indexOf("Check1") > order.indexOf("Option1(0)"));
+    QVERIFY(!order.contains("Label1"));
+}
+
+void TestControls::labelTextWrapsAndIsCutAtTheBottom()
+{
+    auto *label = qobject_cast<LabelControl *>(m_h->control(id, "Label4"));
+    QVERIFY(label->wrapped().lineCount() >= 3);
+    QVERIFY(label->wrapped().height() > label->height());
+    const QImage shot = m_window->grab().toImage();
+    const QRect box = label->geometry();
+    // Inside the box the white background; just below it the window's olive, although more
+    // lines of the caption would follow there.
+    QCOMPARE(shot.pixelColor(box.right() - 2, box.bottom() - 1), QColor(Qt::white));
+    for (int x = box.left(); x <= box.right(); ++x)
+        QCOMPARE(shot.pixelColor(x, box.bottom() + 2), QColor(0x80, 0x80, 0x00));
+}
+
+void TestControls::runOfBlanksPushesAWordToTheNextLine()
+{
+    auto *label = qobject_cast<LabelControl *>(m_h->control(id, "Label5"));
+    const QStringList lines = label->wrapped().lines();
+    QCOMPARE(lines.size(), 2);
+    QVERIFY(lines[0].startsWith("слово    "));
+    QCOMPARE(lines[1], QString("далі"));
+}
+
+void TestControls::transparentLabelShowsWhatLiesBeneath()
+{
+    const QImage shot = m_window->grab().toImage();
+    const QRect box = m_h->control(id, "Label1")->geometry();
+    // The right part of the link's box holds no letters: the grey picture shows through.
+    QCOMPARE(shot.pixelColor(box.right() - 70, box.center().y() + 6), QColor(0x80, 0x80, 0x80));
+}
+
+QTEST_MAIN(TestControls)
 #include "tst_controls.moc"

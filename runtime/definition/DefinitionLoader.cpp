@@ -285,17 +285,16 @@ Handler Loader::readHandler(const YAML::Node &list, ControlRecord &record)
     constexpr KindSet frame = kindBit(ControlKind::Frame);
 
     for (const YAML::Node &step : list) {
-        if (step.IsScalar() && step.Scalar() == "close") {
+        // A step is a word alone ("close") or a mapping of one word to its arguments.
+        if (!step.IsScalar() && !(step.IsMap() && step.size() == 1)) {
+            m_reader.fault(step, subject, QStringLiteral("a step is a step word, or a mapping of one step word"));
+            continue;
+        }
+        const QString word = QString::fromStdString(step.IsScalar() ? step.Scalar() : step.begin()->first.Scalar());
+        const YAML::Node args = step.IsScalar() ? YAML::Node() : step.begin()->second;
+        if (word == QLatin1String("close")) {
             handler.push_back(CloseStep{});
-            continue;
-        }
-        if (!step.IsMap() || step.size() != 1) {
-            m_reader.fault(step, subject, QStringLiteral("a step is 'close' or a mapping of one step word"));
-            continue;
-        }
-        const QString word = QString::fromStdString(step.begin()->first.Scalar());
-        const YAML::Node args = step.begin()->second;
-        if (word == QLatin1String("navigate")) {
+        } else if (word == QLatin1String("navigate")) {
             if (args.IsScalar()) {
                 handler.push_back(NavigateStep{screenOf(args)});
             } else {
