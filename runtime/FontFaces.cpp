@@ -37,12 +37,12 @@ bool install()
     return all && loaded > 0;
 }
 
-QFont font(const FontSpec &spec)
+QFont font(const FontSpec &wanted)
 {
-    QFont font(family(spec.face));
-    font.setPixelSize(Twips::pointsToPixels(spec.points));
-    font.setBold(spec.bold);
-    font.setItalic(spec.italic);
+    QFont font(family(wanted.face));
+    font.setPixelSize(Twips::pointsToPixels(wanted.points));
+    font.setBold(wanted.bold);
+    font.setItalic(wanted.italic);
     font.setHintingPreference(QFont::PreferNoHinting); // advances from the design, whatever the machine hints
     return font;
 }

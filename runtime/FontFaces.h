@@ -15,6 +15,6 @@ namespace FontFaces {
 // Registers the bundled faces with Qt; returns false if one of them could not be loaded.
 bool install();
 
-QFont font(const FontSpec &spec);
+QFont font(const FontSpec &wanted);
 
 } // namespace FontFaces

@@ -186,16 +186,16 @@ private:
 
     PictureControl::Content decode(const ControlRecord &record) const
     {
-        const PictureSpec &spec = *record.picture;
-        const auto bytes = m_source.picture(spec.resourcePath);
+        const PictureSpec &wanted = *record.picture;
+        const auto bytes = m_source.picture(wanted.resourcePath);
         const QString which = QStringLiteral("%1, %2").arg(m_screen.definition().file, record.ref().text());
         if (!bytes)
-            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program").arg(which, spec.resourcePath));
-        if (spec.format == PictureFormat::Metafile) {
+            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program").arg(which, wanted.resourcePath));
+        if (wanted.format == PictureFormat::Metafile) {
             QString error;
             auto metafile = Metafile::read(*bytes, &error);
             if (!metafile)
-                throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3").arg(which, spec.resourcePath, error));
+                throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3").arg(which, wanted.resourcePath, error));
             return std::move(*metafile);
         }
         QBuffer buffer;
@@ -204,14 +204,14 @@ private:
         QImage image = reader.read();
         if (image.isNull())
             throw ScreenFailure(QStringLiteral("%1: the picture %2 does not decode: %3")
-                                    .arg(which, spec.resourcePath, reader.errorString()));
-        if (image.size() != spec.pixels)
+                                    .arg(which, wanted.resourcePath, reader.errorString()));
+        if (image.size() != wanted.pixels)
             throw ScreenFailure(QStringLiteral("%1: the picture %2 is %3 x %4 pixels, not %5 x %6")
-                                    .arg(which, spec.resourcePath)
+                                    .arg(which, wanted.resourcePath)
                                     .arg(image.width())
                                     .arg(image.height())
-                                    .arg(spec.pixels.width())
-                                    .arg(spec.pixels.height()));
+                                    .arg(wanted.pixels.width())
+                                    .arg(wanted.pixels.height()));
         return QPixmap::fromImage(std::move(image));
     }
 

@@ -143,9 +143,9 @@ std::span<const PropertySpec> properties() { return table; }
 
 const PropertySpec *property(const QString &key)
 {
-    for (const PropertySpec &spec : table)
-        if (key == QLatin1String(spec.key))
-            return &spec;
+    for (const PropertySpec &property : table)
+        if (key == QLatin1String(property.key))
+            return &property;
     return nullptr;
 }
 

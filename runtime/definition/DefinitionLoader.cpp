@@ -218,22 +218,22 @@ ControlRecord Loader::readControl(const YAML::Node &node)
         const QString key = QString::fromStdString(entry.first.Scalar());
         if (ControlSchema::kindFromKey(key))
             continue;
-        const PropertySpec *spec = ControlSchema::property(key);
-        if (!spec) {
+        const PropertySpec *property = ControlSchema::property(key);
+        if (!property) {
             m_reader.fault(entry.first, subject, QStringLiteral("unknown property '%1'").arg(key));
             continue;
         }
-        if (!(spec->kinds & bit)) {
+        if (!(property->kinds & bit)) {
             m_reader.fault(entry.first, subject,
                            QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(record.kind), key));
             continue;
         }
-        if (spec->read)
-            spec->read(m_reader, entry.second, record);
+        if (property->read)
+            property->read(m_reader, entry.second, record);
     }
-    for (const PropertySpec &spec : ControlSchema::properties())
-        if ((spec.requiredBy & bit) && !node[spec.key])
-            m_reader.fault(node, subject, QStringLiteral("'%1' is missing").arg(QLatin1String(spec.key)));
+    for (const PropertySpec &property : ControlSchema::properties())
+        if ((property.requiredBy & bit) && !node[property.key])
+            m_reader.fault(node, subject, QStringLiteral("'%1' is missing").arg(QLatin1String(property.key)));
 
     if (record.kind == ControlKind::Label) {
         if (node["caption"] && node["content"])

@@ -114,32 +114,32 @@ FontSpec DefinitionReader::font(const YAML::Node &node)
 {
     static const QStringList faces = {QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"),
                                       QStringLiteral("Times New Roman"), QStringLiteral("Monotype Corsiva")};
-    FontSpec spec;
+    FontSpec result;
     if (!node.IsMap()) {
         fault(node, m_subject, QStringLiteral("expected a font: {face, size, bold, italic}"));
-        return spec;
+        return result;
     }
     for (const auto &entry : node) {
         const QString key = QString::fromStdString(entry.first.Scalar());
         if (key == QLatin1String("face")) {
             const int face = choice(entry.second, faces);
             if (face >= 0)
-                spec.face = static_cast<FontFace>(face);
+                result.face = static_cast<FontFace>(face);
         } else if (key == QLatin1String("size")) {
-            spec.points = number(entry.second);
-            const double pixels = spec.points * 96.0 / 72.0;
-            if (spec.points <= 0 || std::abs(pixels - std::round(pixels)) > 1e-6)
+            result.points = number(entry.second);
+            const double pixels = result.points * 96.0 / 72.0;
+            if (result.points <= 0 || std::abs(pixels - std::round(pixels)) > 1e-6)
                 fault(entry.second, m_subject,
-                      QStringLiteral("font size %1 pt is not a whole number of pixels").arg(spec.points));
+                      QStringLiteral("font size %1 pt is not a whole number of pixels").arg(result.points));
         } else if (key == QLatin1String("bold")) {
-            spec.bold = boolean(entry.second);
+            result.bold = boolean(entry.second);
         } else if (key == QLatin1String("italic")) {
-            spec.italic = boolean(entry.second);
+            result.italic = boolean(entry.second);
         } else {
             fault(entry.first, m_subject, QStringLiteral("unknown font property '%1'").arg(key));
         }
     }
-    return spec;
+    return result;
 }
 
 ControlRef DefinitionReader::control(const YAML::Node &node)

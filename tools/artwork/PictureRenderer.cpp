@@ -48,39 +48,39 @@ std::optional<Painting> painting(const QString &artRoot, const QString &source, 
 
 } // namespace
 
-std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &spec, QString *error)
+std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, QString *error)
 {
-    const auto paint = painting(artRoot, spec.source, error);
+    const auto paint = painting(artRoot, wanted.source, error);
     if (!paint)
         return std::nullopt;
 
-    if (spec.format == PictureFormat::Metafile) {
-        MetafileWriter metafile(spec.pixels);
+    if (wanted.format == PictureFormat::Metafile) {
+        MetafileWriter metafile(wanted.pixels);
         QPainter painter(&metafile);
-        (*paint)(painter, spec.pixels);
+        (*paint)(painter, wanted.pixels);
         painter.end();
         return metafile.bytes();
     }
 
-    QImage image(spec.pixels, QImage::Format_RGB32);
+    QImage image(wanted.pixels, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        (*paint)(painter, spec.pixels);
+        (*paint)(painter, wanted.pixels);
     }
-    if (spec.format == PictureFormat::Bmp4)
+    if (wanted.format == PictureFormat::Bmp4)
         return Bmp4Writer::encode(image);
 
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const bool jpeg = spec.format != PictureFormat::Bmp24;
+    const bool jpeg = wanted.format != PictureFormat::Bmp24;
     QImageWriter writer(&buffer, jpeg ? "jpeg" : "bmp");
     if (jpeg) {
         writer.setQuality(90);
-        writer.setProgressiveScanWrite(spec.format == PictureFormat::ProgressiveJpeg);
+        writer.setProgressiveScanWrite(wanted.format == PictureFormat::ProgressiveJpeg);
     }
     if (!writer.write(jpeg ? image : image.convertToFormat(QImage::Format_RGB888))) {
         *error = writer.errorString();

@@ -11,6 +11,6 @@
 namespace PictureRenderer {
 
 // `artRoot` is content/art/. Returns the encoded file, or nothing with `error` set.
-std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &spec, QString *error);
+std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, QString *error);
 
 } // namespace PictureRenderer
