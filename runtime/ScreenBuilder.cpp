@@ -84,13 +84,11 @@ private:
         switch (record.kind) {
         case ControlKind::Label: {
             LabelControl::Look look{record.textColour.resolve(palette), record.background.resolve(palette),
-                                    record.transparent, record.centred, record.border};
+                                    record.transparent, record.centred, record.border, !record.handler.empty()};
             auto *label = new LabelControl(record.caption, font, look, box.size(), parent);
             label->setGeometry(box);
-            if (!record.handler.empty()) {
-                label->setLink(true);
+            if (look.link)
                 QObject::connect(label, &LabelControl::clicked, label, [run = handler(record)] { run(); });
-            }
             return label;
         }
         case ControlKind::Picture: {

@@ -1,6 +1,7 @@
 #include "ScreenHarness.h"
 #include "controls/LabelControl.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -26,6 +27,7 @@ private slots:
     void labelTextWrapsAndIsCutAtTheBottom();
     void runOfBlanksPushesAWordToTheNextLine();
     void transparentLabelShowsWhatLiesBeneath();
+    void screenReaderReadsLabelsAndFrames();
 
 private:
     QStringList recorded() const
@@ -165,6 +167,17 @@ void TestControls::transparentLabelShowsWhatLiesBeneath()
     const QRect box = m_h->control(id, "Label1")->geometry();
     // The right part of the link's box holds no letters: the grey picture shows through.
     QCOMPARE(shot.pixelColor(box.right() - 70, box.center().y() + 6), QColor(0x80, 0x80, 0x80));
+}
+
+void TestControls::screenReaderReadsLabelsAndFrames()
+{
+    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(m_h->control(id, "Label1"));
+    QVERIFY(link);
+    QCOMPARE(link->role(), QAccessible::Link);
+    QCOMPARE(link->text(QAccessible::Name), QString("посилання"));
+    QAccessibleInterface *text = QAccessible::queryAccessibleInterface(m_h->control(id, "Label4"));
+    QCOMPARE(text->role(), QAccessible::StaticText);
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_h->control(id, "Image1"))->role(), QAccessible::Graphic);
 }
 
 QTEST_MAIN(TestControls)

@@ -17,13 +17,13 @@ public:
         bool transparent = false;
         bool centred = false;
         bool border = false;
+        bool link = false; // its click acts; a screen reader reads it as a link
     };
     LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size, QWidget *parent);
 
     QString caption() const { return m_caption; }
     const WrappedText &wrapped() const { return m_text; }
-    bool isLink() const { return m_link; }
-    void setLink(bool link) { m_link = link; }
+    bool isLink() const { return m_look.link; }
 
 signals:
     void clicked();
@@ -38,5 +38,4 @@ private:
     Look m_look;
     WrappedText m_text;
     bool m_pressed = false;
-    bool m_link = false;
 };
