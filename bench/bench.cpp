@@ -3,10 +3,8 @@
 //                   bare Qt window that decodes and paints the same picture (the floor)
 //   bench screens   first showing of each defined screen against the pure decoding time of
 //                   its pictures, and resident memory after all of them have been shown
+#include "AidSession.h"
 #include "Appearance.h"
-#include "DefinitionSource.h"
-#include "ScreenExtensions.h"
-#include "ScreenRegistry.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -78,12 +76,9 @@ int child(int argc, char *argv[], bool aid)
         return application.exec();
     }
     installAppearance(application);
-    const EmbeddedDefinitions definitions;
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
-    ScreenRegistry registry(definitions, catalog);
-    registry.showScreen(ScreenId::vstup);
-    registry.instance(ScreenId::vstup)->installEventFilter(&watcher);
+    AidSession session;
+    session.registry.showScreen(ScreenId::vstup);
+    session.registry.instance(ScreenId::vstup)->installEventFilter(&watcher);
     return application.exec();
 }
 
@@ -125,16 +120,15 @@ int screens(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     installAppearance(application);
-    const EmbeddedDefinitions definitions;
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
-    ScreenRegistry registry(definitions, catalog);
+    AidSession session;
+    const EmbeddedDefinitions &definitions = session.definitions;
+    ScreenRegistry &registry = session.registry;
     const long before = residentKiB();
     for (const ScreenInfo &info : ScreenCatalog::all()) {
         const auto text = definitions.definition(info.id);
         if (!text)
             continue;
-        const LoadResult loaded = loadScreenDefinition(*text, catalog);
+        const LoadResult loaded = loadScreenDefinition(*text, session.catalog);
         QElapsedTimer decode;
         decode.start();
         forEachControl(loaded.definition->controls, [&](const ControlRecord &record) {

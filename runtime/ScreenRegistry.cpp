@@ -1,18 +1,17 @@
 #include "ScreenRegistry.h"
 
+#include "ErrorMessage.h"
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
 #include "controls/FrameControl.h"
 
 #include <QCoreApplication>
-#include <QMessageBox>
 
 namespace {
 
 void reportAndEnd(const QString &message)
 {
-    QMessageBox::critical(nullptr, QStringLiteral("Електронний посібник з фізики, 7 клас"),
-                          QStringLiteral("Не вдалося відкрити вікно посібника.\n\n%1").arg(message));
+    showErrorMessage(QStringLiteral("Не вдалося відкрити вікно посібника.\n\n%1").arg(message));
     QCoreApplication::exit(1);
 }
 

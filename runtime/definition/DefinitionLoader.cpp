@@ -34,7 +34,7 @@ private:
     ControlRecord readControl(const YAML::Node &node);
     Handler readHandler(const YAML::Node &list, ControlRecord &record);
     void checkNames(const std::vector<ControlRecord> &controls);
-    void checkReferences(const std::vector<ControlRecord> &controls);
+    void checkReferences();
     void checkPictures(const std::vector<ControlRecord> &controls);
     void checkCatalog(const ScreenDefinition &definition);
 
@@ -95,7 +95,7 @@ LoadResult Loader::load()
         m_reader.fault(root, {}, QStringLiteral("the definition has no window"));
 
     checkNames(definition->controls);
-    checkReferences(definition->controls);
+    checkReferences();
     checkPictures(definition->controls);
     checkCatalog(*definition);
     for (auto it = m_textLines.constBegin(); it != m_textLines.constEnd(); ++it)
@@ -373,7 +373,7 @@ void Loader::checkNames(const std::vector<ControlRecord> &controls)
     }
 }
 
-void Loader::checkReferences(const std::vector<ControlRecord> &)
+void Loader::checkReferences()
 {
     for (const PendingRef &ref : m_refs) {
         if (ref.target.name.isEmpty())

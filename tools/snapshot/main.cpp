@@ -1,11 +1,9 @@
 // Renders defined screens to PNG files offscreen, so that every screen can be looked at
 // without clicking through the aid:
 //   snapshot [--out DIR] [--scroll VALUE] (--all | SCREEN...)
+#include "AidSession.h"
 #include "Appearance.h"
-#include "DefinitionSource.h"
-#include "ScreenExtensions.h"
 #include "ScreenFailure.h"
-#include "ScreenRegistry.h"
 #include "controls/ScrollBarControl.h"
 
 #include <QApplication>
@@ -44,10 +42,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     installAppearance(application);
-    const EmbeddedDefinitions definitions;
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
-    ScreenRegistry registry(definitions, catalog);
+    AidSession session;
+    ScreenRegistry &registry = session.registry;
     QDir().mkpath(outDir);
     int failures = 0;
     for (ScreenId id : screens) {
