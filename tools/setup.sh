@@ -3,7 +3,7 @@
 # builds it in build/. Sourced by run-app and run-tests; quick when everything is in place.
 set -euo pipefail
 aid_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-aid_build="$aid_root/build"
+aid_build="${AID_BUILD_DIR:-$aid_root/build}" # another folder keeps parallel builds apart
 
 # Alternatives are separated by '|': the first one that the package archive knows is taken.
 aid_packages=(cmake make g++ qt6-base-dev "qt6-svg-dev|libqt6svg6-dev" libyaml-cpp-dev libgl-dev
