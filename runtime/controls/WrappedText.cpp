@@ -32,4 +32,16 @@ QStringList WrappedText::lines() const
     return result;
 }
 
+int WrappedText::linesShownIn(qreal boxHeight) const
+{
+    int shown = 0;
+    while (shown < m_layout->lineCount()) {
+        const QTextLine line = m_layout->lineAt(shown);
+        if (line.y() + line.ascent() > boxHeight)
+            break;
+        ++shown;
+    }
+    return shown;
+}
+
 void WrappedText::draw(QPainter &painter, const QPointF &topLeft) const { m_layout->draw(&painter, topLeft); }

@@ -18,6 +18,8 @@ public:
     qreal height() const { return m_height; }
     // The text of each line as it was broken, for checks and tests.
     QStringList lines() const;
+    // How many lines a box of this height shows readably: those whose baseline lies inside it.
+    int linesShownIn(qreal boxHeight) const;
     void draw(QPainter &painter, const QPointF &topLeft) const;
 
 private:
