@@ -1,3 +1,4 @@
+#include "FormulaPicture.h"
 #include "MetafilePlayer.h"
 #include "PictureRenderer.h"
 
@@ -17,6 +18,10 @@ private slots:
     void damagedMetafilesAreRejected_data();
     void damagedMetafilesAreRejected();
     void everyTruncationOfAMetafileIsRejected();
+    void formulaIsInkOnItsGround_data();
+    void formulaIsInkOnItsGround();
+    void faultyFormulasAreRejected_data();
+    void faultyFormulasAreRejected();
 };
 
 namespace {
@@ -149,6 +154,60 @@ void TestPictures::everyTruncationOfAMetafileIsRejected()
     QVERIFY(Metafile::read(good, &error));
     for (int length = 0; length < good.size(); length += 2)
         QVERIFY2(!Metafile::read(good.left(length), &error), qPrintable(QString::number(length)));
+}
+
+void TestPictures::formulaIsInkOnItsGround_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<double>("inkTop");    // the ink reaches at least this high (share of the height) ...
+    QTest::addColumn<double>("inkBottom"); // ... and this low
+    QTest::newRow("fraction") << "fraction.formula" << QSize(104, 45) << 0.25 << 0.75;
+    QTest::newRow("vector") << "vector.formula" << QSize(14, 19) << 0.25 << 0.7;
+}
+
+void TestPictures::formulaIsInkOnItsGround()
+{
+    QFETCH(QString, source);
+    QFETCH(QSize, pixels);
+    QFETCH(double, inkTop);
+    QFETCH(double, inkBottom);
+    const QColor ground(0xFF, 0xFF, 0xC0);
+    QString error;
+    const auto bytes = PictureRenderer::render(artRoot, {source, PictureFormat::Bmp24, pixels, {}}, ground, &error);
+    QVERIFY2(bytes, qPrintable(error));
+    const QImage image = decoded(*bytes, PictureFormat::Bmp24);
+    QCOMPARE(image.size(), pixels);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 100)
+                ink |= QRect(x, y, 1, 1);
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(image.rect().adjusted(1, 1, -1, -1).contains(ink), "the ink touches the edge");
+    QCOMPARE(QColor(image.pixel(0, 0)), ground);
+    QVERIFY(ink.top() <= inkTop * pixels.height());
+    QVERIFY(ink.bottom() >= inkBottom * pixels.height());
+}
+
+void TestPictures::faultyFormulasAreRejected_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("fraction without denominator") << "\\frac{a}";
+    QTest::newRow("superscript of nothing") << "^2";
+    QTest::newRow("superscript at the end") << "x^";
+    QTest::newRow("unclosed group") << "{a + b";
+    QTest::newRow("unopened group") << "a + b}";
+    QTest::newRow("unknown command") << "\\root{x}";
+    QTest::newRow("only a comment") << "# nothing here\n";
+}
+
+void TestPictures::faultyFormulasAreRejected()
+{
+    QFETCH(QString, source);
+    QString error;
+    QVERIFY(!FormulaPicture::fromSource(source, &error));
+    QVERIFY(!error.isEmpty());
 }
 
 QTEST_MAIN(TestPictures)
