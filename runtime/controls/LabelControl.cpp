@@ -3,9 +3,17 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+// A bordered label keeps its text clear of the border line.
+int textInset(const LabelControl::Look &look) { return look.border ? 1 : 0; }
+
+} // namespace
+
 LabelControl::LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size,
                            QWidget *parent)
-    : QWidget(parent), m_caption(caption), m_look(look), m_text(caption, font, size.width(), look.centred)
+    : QWidget(parent), m_caption(caption), m_look(look),
+      m_text(caption, font, size.width() - 2 * textInset(look), look.centred)
 {
     setFont(font);
     setFocusPolicy(Qt::NoFocus);
@@ -20,7 +28,7 @@ void LabelControl::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_look.background);
     painter.setPen(m_look.text);
     // Lines below the box's bottom are cut off there: the widget clips to its box.
-    m_text.draw(painter, QPointF(0, 0));
+    m_text.draw(painter, QPointF(textInset(m_look), 0));
     if (m_look.border) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
