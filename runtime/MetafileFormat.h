@@ -10,6 +10,8 @@ constexpr std::uint32_t placeableKey = 0x9AC6CDD7;
 constexpr int placeableHeaderBytes = 22;
 constexpr int headerWords = 9;
 constexpr std::uint16_t version = 0x0300;
+// The aid's metafiles are drawn at 1000 units per inch; the player honours whatever a file says.
+constexpr int unitsPerInch = 1000;
 
 enum Function : std::uint16_t {
     Eof = 0x0000,

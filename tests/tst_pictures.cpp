@@ -26,7 +26,9 @@ const QString artRoot = QStringLiteral(AID_SOURCE_DIR "/tests/fixtures/art");
 QByteArray rendered(PictureFormat format)
 {
     QString error;
-    const auto bytes = PictureRenderer::render(artRoot, {QStringLiteral("shapes.svg"), format, QSize(64, 48), {}}, &error);
+    // The metafile's extent is in its own units, ten to a pixel of the others.
+    const QSize size = format == PictureFormat::Metafile ? QSize(640, 480) : QSize(64, 48);
+    const auto bytes = PictureRenderer::render(artRoot, {QStringLiteral("shapes.svg"), format, size, {}}, Qt::white, &error);
     if (!bytes)
         qFatal("%s", qPrintable(error));
     return *bytes;

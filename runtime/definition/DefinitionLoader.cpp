@@ -394,13 +394,14 @@ void Loader::checkPictures(const std::vector<ControlRecord> &controls)
     forEachControl(controls, [&](const ControlRecord &record) {
         if (!record.picture || record.stretch)
             return;
-        const QSize expected = record.picture->pixels * Twips::perPixel;
+        const QSize natural = record.picture->naturalPixels();
+        const QSize expected = natural * Twips::perPixel;
         if (record.box.size() != expected)
             m_reader.fault(record.line, subjectOf(record),
                            QStringLiteral("a picture shown at its natural size of %1 x %2 pixels needs a box of %3 x %4 "
                                           "twips, not %5 x %6")
-                               .arg(record.picture->pixels.width())
-                               .arg(record.picture->pixels.height())
+                               .arg(natural.width())
+                               .arg(natural.height())
                                .arg(expected.width())
                                .arg(expected.height())
                                .arg(record.box.width())

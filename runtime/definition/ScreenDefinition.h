@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Action.h"
+#include "MetafileFormat.h"
 #include "ScreenCatalog.h"
 
 #include <QColor>
@@ -48,8 +49,17 @@ enum class PictureFormat { Jpeg, ProgressiveJpeg, Bmp24, Bmp4, Metafile };
 struct PictureSpec {
     QString source;       // under content/art/
     PictureFormat format = PictureFormat::Jpeg;
-    QSize pixels;         // the rendered size; for the metafile, its logical size
+    QSize pixels;         // the rendered size; for the metafile, its extent in metafile units
     QString resourcePath; // where the rendered picture is embedded, relative to ":/"
+
+    // The size the picture shows at when it is not stretched.
+    QSize naturalPixels() const
+    {
+        if (format != PictureFormat::Metafile)
+            return pixels;
+        const auto toPixels = [](int units) { return (units * 96 + MetafileFormat::unitsPerInch / 2) / MetafileFormat::unitsPerInch; };
+        return QSize(toPixels(pixels.width()), toPixels(pixels.height()));
+    }
 };
 
 enum class BorderStyle { FixedSingle, FixedDialog, Sizable };

@@ -11,15 +11,14 @@ using namespace MetafileFormat;
 class MetafileEngine : public QPaintEngine
 {
 public:
-    explicit MetafileEngine(QSize pixels) : QPaintEngine(AllFeatures), m_pixels(pixels) {}
+    explicit MetafileEngine(QSize extent) : QPaintEngine(AllFeatures), m_extent(extent) {}
 
     bool begin(QPaintDevice *) override
     {
         m_records.clear();
         m_wordCountMax = 0;
         record(SetWindowOrg, {0, 0});
-        record(SetWindowExt, {quint16(m_pixels.height() * MetafileWriter::unitsPerPixel),
-                              quint16(m_pixels.width() * MetafileWriter::unitsPerPixel)});
+        record(SetWindowExt, {quint16(m_extent.height()), quint16(m_extent.width())});
         record(SetPolyFillMode, {Winding});
         return true;
     }
@@ -96,12 +95,12 @@ public:
         QByteArray out;
         const auto put16 = [&out](quint16 v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
         const auto put32 = [&](quint32 v) { put16(v & 0xFFFF); put16(v >> 16); };
-        const int width = m_pixels.width() * MetafileWriter::unitsPerPixel;
-        const int height = m_pixels.height() * MetafileWriter::unitsPerPixel;
+        const int width = m_extent.width();
+        const int height = m_extent.height();
         put32(placeableKey);
         put16(0);
         put16(0), put16(0), put16(quint16(width)), put16(quint16(height));
-        put16(96 * MetafileWriter::unitsPerPixel);
+        put16(MetafileFormat::unitsPerInch);
         put32(0);
         quint16 checksum = 0;
         for (int i = 0; i < 10; ++i)
@@ -139,9 +138,7 @@ private:
 
     static QRect scaled(const QRectF &rect)
     {
-        const qreal k = MetafileWriter::unitsPerPixel;
-        return QRect(QPoint(qRound(rect.left() * k), qRound(rect.top() * k)),
-                     QPoint(qRound(rect.right() * k), qRound(rect.bottom() * k)));
+        return QRect(QPoint(qRound(rect.left()), qRound(rect.top())), QPoint(qRound(rect.right()), qRound(rect.bottom())));
     }
 
     void shape(quint16 function, const QPolygonF &polygon)
@@ -150,8 +147,8 @@ private:
             return;
         std::vector<quint16> params{quint16(polygon.size())};
         for (const QPointF &point : polygon) {
-            params.push_back(quint16(qint16(qRound(point.x() * MetafileWriter::unitsPerPixel))));
-            params.push_back(quint16(qint16(qRound(point.y() * MetafileWriter::unitsPerPixel))));
+            params.push_back(quint16(qint16(qRound(point.x()))));
+            params.push_back(quint16(qint16(qRound(point.y()))));
         }
         recordWords(function, params);
     }
@@ -189,7 +186,7 @@ private:
         else if (pen.style() == Qt::DashDotLine)
             style = PenDashDot;
         const qreal scale = std::sqrt(std::abs(m_transform.determinant()));
-        const quint16 width = quint16(qMax(1, qRound(pen.widthF() * scale * MetafileWriter::unitsPerPixel)));
+        const quint16 width = quint16(qMax(1, qRound(pen.widthF() * scale)));
         const quint32 colour = colourRef(pen.color());
         replace(m_penSlot, CreatePenIndirect, {style, width, 0, quint16(colour & 0xFFFF), quint16(colour >> 16)});
     }
@@ -204,7 +201,7 @@ private:
         replace(m_brushSlot, CreateBrushIndirect, {style, quint16(colour & 0xFFFF), quint16(colour >> 16), 0});
     }
 
-    QSize m_pixels;
+    QSize m_extent;
     QByteArray m_records;
     quint32 m_wordCountMax = 0;
     QPen m_pen;
@@ -216,7 +213,7 @@ private:
     int m_brushSlot = -1;
 };
 
-MetafileWriter::MetafileWriter(const QSize &pixels) : m_pixels(pixels), m_engine(std::make_unique<MetafileEngine>(pixels))
+MetafileWriter::MetafileWriter(const QSize &extent) : m_extent(extent), m_engine(std::make_unique<MetafileEngine>(extent))
 {
 }
 
@@ -230,13 +227,13 @@ int MetafileWriter::metric(PaintDeviceMetric metric) const
 {
     switch (metric) {
     case PdmWidth:
-        return m_pixels.width();
+        return m_extent.width();
     case PdmHeight:
-        return m_pixels.height();
+        return m_extent.height();
     case PdmWidthMM:
-        return qRound(m_pixels.width() * 25.4 / 96);
+        return qRound(m_extent.width() * 25.4 / MetafileFormat::unitsPerInch);
     case PdmHeightMM:
-        return qRound(m_pixels.height() * 25.4 / 96);
+        return qRound(m_extent.height() * 25.4 / MetafileFormat::unitsPerInch);
     case PdmNumColors:
         return 1 << 24;
     case PdmDepth:
@@ -245,7 +242,7 @@ int MetafileWriter::metric(PaintDeviceMetric metric) const
     case PdmDpiY:
     case PdmPhysicalDpiX:
     case PdmPhysicalDpiY:
-        return 96;
+        return MetafileFormat::unitsPerInch;
     case PdmDevicePixelRatio:
         return 1;
     case PdmDevicePixelRatioScaled:

@@ -12,19 +12,19 @@ class MetafileEngine;
 class MetafileWriter : public QPaintDevice
 {
 public:
-    explicit MetafileWriter(const QSize &pixels);
+    // `extent` is the drawing's size in metafile units; painting coordinates are those units.
+    explicit MetafileWriter(const QSize &extent);
     ~MetafileWriter() override;
 
     QPaintEngine *paintEngine() const override;
     // The finished file; call after the painter has ended.
     QByteArray bytes() const;
 
-    static constexpr int unitsPerPixel = 10; // keeps sub-pixel detail in the 16-bit coordinates
 
 protected:
     int metric(PaintDeviceMetric metric) const override;
 
 private:
-    QSize m_pixels;
+    QSize m_extent;
     std::unique_ptr<MetafileEngine> m_engine;
 };

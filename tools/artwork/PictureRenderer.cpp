@@ -1,9 +1,11 @@
 #include "PictureRenderer.h"
 
 #include "Bmp4Writer.h"
+#include "FormulaPicture.h"
 #include "MetafileWriter.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -34,6 +36,17 @@ std::optional<Painting> painting(const QString &artRoot, const QString &source, 
         return it.value();
     }
     const QString path = artRoot + QLatin1Char('/') + source;
+    if (QFileInfo(path).suffix() == QLatin1String("formula")) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            *error = QStringLiteral("no formula %1").arg(path);
+            return std::nullopt;
+        }
+        auto formula = FormulaPicture::fromSource(QString::fromUtf8(file.readAll()), error);
+        if (!formula)
+            *error = QStringLiteral("%1: %2").arg(path, *error);
+        return formula;
+    }
     if (QFileInfo(path).suffix() != QLatin1String("svg") || !QFileInfo::exists(path)) {
         *error = QStringLiteral("no SVG drawing %1").arg(path);
         return std::nullopt;
@@ -48,7 +61,7 @@ std::optional<Painting> painting(const QString &artRoot, const QString &source, 
 
 } // namespace
 
-std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, QString *error)
+std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, const QColor &ground, QString *error)
 {
     const auto paint = painting(artRoot, wanted.source, error);
     if (!paint)
@@ -63,7 +76,7 @@ std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &want
     }
 
     QImage image(wanted.pixels, QImage::Format_RGB32);
-    image.fill(Qt::white);
+    image.fill(ground);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

@@ -3,14 +3,16 @@
 #include "definition/ScreenDefinition.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QString>
 #include <optional>
 
-// Renders a picture's source (an SVG drawing, or a computed picture) into the file that its
+// Renders a picture's source (an SVG drawing, a formula, or a computed picture) into the file that its
 // definition declares: JPEG (baseline or progressive), 24- or 4-bit BMP, or placeable metafile.
 namespace PictureRenderer {
 
-// `artRoot` is content/art/. Returns the encoded file, or nothing with `error` set.
-std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, QString *error);
+// `artRoot` is content/art/; `ground` is the colour behind the drawing, that of the container the
+// picture lies in. Returns the encoded file, or nothing with `error` set.
+std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, const QColor &ground, QString *error);
 
 } // namespace PictureRenderer

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QSaveFile>
+#include <functional>
 #include <cstdio>
 
 int main(int argc, char *argv[])
@@ -34,27 +35,35 @@ int main(int argc, char *argv[])
         faults += loaded.faults;
         if (!loaded.definition)
             continue;
-        forEachControl(loaded.definition->controls, [&](const ControlRecord &record) {
-            if (!record.picture)
-                return;
-            QString error;
-            const auto bytes = PictureRenderer::render(root + QStringLiteral("/content/art"), *record.picture, &error);
-            if (!bytes) {
-                faults << QStringLiteral("%1:%2: control '%3': %4")
-                              .arg(text->file)
-                              .arg(record.line)
-                              .arg(record.ref().text(), error);
-                return;
+        const QPalette palette = QGuiApplication::palette();
+        // Each picture is rendered on the colour of the window or frame that holds it.
+        std::function<void(const std::vector<ControlRecord> &, const QColor &)> visit;
+        visit = [&](const std::vector<ControlRecord> &controls, const QColor &ground) {
+            for (const ControlRecord &record : controls) {
+                if (record.kind == ControlKind::Frame)
+                    visit(record.children, record.background.resolve(palette));
+                if (!record.picture)
+                    continue;
+                QString error;
+                const auto bytes = PictureRenderer::render(root + QStringLiteral("/content/art"), *record.picture, ground, &error);
+                if (!bytes) {
+                    faults << QStringLiteral("%1:%2: control '%3': %4")
+                                  .arg(text->file)
+                                  .arg(record.line)
+                                  .arg(record.ref().text(), error);
+                    continue;
+                }
+                const QString path = out.filePath(record.picture->resourcePath);
+                QDir().mkpath(QFileInfo(path).path());
+                QSaveFile file(path);
+                if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
+                    faults << QStringLiteral("cannot write %1").arg(path);
+                    continue;
+                }
+                embedded << record.picture->resourcePath;
             }
-            const QString path = out.filePath(record.picture->resourcePath);
-            QDir().mkpath(QFileInfo(path).path());
-            QSaveFile file(path);
-            if (!file.open(QIODevice::WriteOnly) || file.write(*bytes) != bytes->size() || !file.commit()) {
-                faults << QStringLiteral("cannot write %1").arg(path);
-                return;
-            }
-            embedded << record.picture->resourcePath;
-        });
+        };
+        visit(loaded.definition->controls, loaded.definition->window.background.resolve(palette));
     }
     for (const QString &fault : faults)
         std::fprintf(stderr, "%s\n", qPrintable(fault));
