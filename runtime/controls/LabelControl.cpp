@@ -15,6 +15,7 @@ LabelControl::LabelControl(const QString &caption, const QFont &font, const Look
     : QWidget(parent), m_caption(caption), m_look(look),
       m_text(caption, font, size.width() - 2 * textInset(look), look.centred)
 {
+    m_text.fitTo(size.height());
     setFont(font);
     setFocusPolicy(Qt::NoFocus);
     setAccessibleName(caption);

@@ -1,7 +1,10 @@
 #include "WrappedText.h"
 
+#include <QGlyphRun>
 #include <QPainter>
+#include <QRawFont>
 #include <QTextOption>
+#include <algorithm>
 
 WrappedText::WrappedText(const QString &text, const QFont &font, int width, bool centred)
     : m_layout(std::make_unique<QTextLayout>(text, font))
@@ -32,15 +35,44 @@ QStringList WrappedText::lines() const
     return result;
 }
 
+namespace {
+
+constexpr qreal inkTolerance = 0.5; // an antialiased edge may touch the last pixel row
+
+// The band from the highest to the lowest drawn pixel of a line, in layout coordinates.
+std::pair<qreal, qreal> inkBand(const QTextLine &line)
+{
+    qreal top = line.y() + line.ascent(), bottom = top;
+    for (const QGlyphRun &run : line.glyphRuns()) {
+        const QRawFont font = run.rawFont();
+        const QList<quint32> glyphs = run.glyphIndexes();
+        const QList<QPointF> positions = run.positions(); // on the baseline
+        for (qsizetype i = 0; i < glyphs.size(); ++i) {
+            const QRectF ink = font.boundingRect(glyphs[i]);
+            top = std::min(top, positions[i].y() + ink.top());
+            bottom = std::max(bottom, positions[i].y() + ink.bottom());
+        }
+    }
+    return {top, bottom};
+}
+
+} // namespace
+
+void WrappedText::fitTo(qreal boxHeight)
+{
+    if (m_layout->lineCount() != 1)
+        return;
+    QTextLine line = m_layout->lineAt(0);
+    const auto [top, bottom] = inkBand(line);
+    const qreal lift = std::clamp(bottom - boxHeight, qreal(0), std::max(top, qreal(0)));
+    line.setPosition(QPointF(0, -lift));
+}
+
 int WrappedText::linesShownIn(qreal boxHeight) const
 {
     int shown = 0;
-    while (shown < m_layout->lineCount()) {
-        const QTextLine line = m_layout->lineAt(shown);
-        if (line.y() + line.ascent() > boxHeight)
-            break;
+    while (shown < m_layout->lineCount() && inkBand(m_layout->lineAt(shown)).second <= boxHeight + inkTolerance)
         ++shown;
-    }
     return shown;
 }
 

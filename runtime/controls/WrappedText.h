@@ -14,11 +14,15 @@ class WrappedText
 public:
     WrappedText(const QString &text, const QFont &font, int width, bool centred);
 
+    // A one-line text whose letters would hang below a box this high moves up into the empty
+    // band above them, as far as it has: the bundled faces sit lower in a line than the boxes expect.
+    void fitTo(qreal boxHeight);
+
     int lineCount() const { return m_layout->lineCount(); }
     qreal height() const { return m_height; }
     // The text of each line as it was broken, for checks and tests.
     QStringList lines() const;
-    // How many lines a box of this height shows readably: those whose baseline lies inside it.
+    // How many lines a box of this height shows whole, down to the lowest drawn pixel of each.
     int linesShownIn(qreal boxHeight) const;
     void draw(QPainter &painter, const QPointF &topLeft) const;
 
