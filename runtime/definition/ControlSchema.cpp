@@ -61,8 +61,9 @@ const std::array<PropertySpec, 24> table = {{
      [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.tabIndex = r.integer(v); }},
     {"caption", captioned, kinds({K::Frame, K::PushButton}),
      [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.caption = r.text(v); }},
-    // A long text kept under content/texts/, by its key; the loader puts it into the caption.
-    {"content", kindBit(K::Label), 0, [](DefinitionReader &, const YAML::Node &, ControlRecord &) {}},
+    // A long text kept under content/texts/, by its key: a label's caption or the entries of a
+    // list. The loader reads it.
+    {"content", kindBit(K::Label) | kindBit(K::DropDownList), 0, [](DefinitionReader &, const YAML::Node &, ControlRecord &) {}},
     {"color", coloured | kindBit(K::Line), 0,
      [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.textColour = r.colour(v); }},
     {"background", coloured, 0,
@@ -79,7 +80,7 @@ const std::array<PropertySpec, 24> table = {{
     {"image", kindBit(K::Picture), kindBit(K::Picture), readPicture},
     {"stretch", kindBit(K::Picture), 0,
      [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.stretch = r.boolean(v); }},
-    {"entries", kindBit(K::DropDownList), kindBit(K::DropDownList),
+    {"entries", kindBit(K::DropDownList), 0,
      [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.entries = r.textList(v); }},
     {"text", kindBit(K::DropDownList), 0,
      [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.text = r.text(v); }},

@@ -50,7 +50,7 @@ private:
     const DefinitionText &m_text;
     const ActionCatalog &m_catalog;
     ScreenId m_screen = ScreenId::vstup;
-    QHash<QString, QString> m_texts;
+    QHash<QString, YAML::Node> m_texts; // read as a caption or as a list where it is used
     QHash<QString, int> m_textLines;
     QSet<QString> m_usedTexts;
     std::vector<PendingRef> m_refs;
@@ -100,7 +100,7 @@ LoadResult Loader::load()
     checkCatalog(*definition);
     for (auto it = m_textLines.constBegin(); it != m_textLines.constEnd(); ++it)
         if (!m_usedTexts.contains(it.key()))
-            m_contentReader.fault(it.value(), {}, QStringLiteral("text '%1' is used by no label").arg(it.key()));
+            m_contentReader.fault(it.value(), {}, QStringLiteral("text '%1' is used by no control").arg(it.key()));
 
     QStringList faults = m_reader.faults() + m_contentReader.faults();
     if (!faults.isEmpty())
@@ -120,7 +120,7 @@ void Loader::readTexts()
         }
         for (const auto &entry : texts) {
             const QString key = QString::fromStdString(entry.first.Scalar());
-            m_texts.insert(key, m_contentReader.text(entry.second));
+            m_texts.insert(key, entry.second);
             m_textLines.insert(key, DefinitionReader::lineOf(entry.first));
         }
     } catch (const YAML::Exception &error) {
@@ -235,21 +235,27 @@ ControlRecord Loader::readControl(const YAML::Node &node)
         if ((property.requiredBy & bit) && !node[property.key])
             m_reader.fault(node, subject, QStringLiteral("'%1' is missing").arg(QLatin1String(property.key)));
 
-    if (record.kind == ControlKind::Label) {
-        if (node["caption"] && node["content"])
-            m_reader.fault(node, subject, QStringLiteral("a label has either a caption or a content text, not both"));
-        else if (node["content"]) {
-            const QString key = m_reader.text(node["content"]);
-            if (!m_texts.contains(key))
-                m_reader.fault(node["content"], subject,
-                               QStringLiteral("there is no text '%1' in %2")
-                                   .arg(key, m_text.contentFile.isEmpty() ? QStringLiteral("the screen's texts")
-                                                                           : m_text.contentFile));
-            record.caption = m_texts.value(key);
-            m_usedTexts.insert(key);
-        } else if (!node["caption"]) {
-            m_reader.fault(node, subject, QStringLiteral("a label needs a caption or a content text"));
-        }
+    const bool label = record.kind == ControlKind::Label, list = record.kind == ControlKind::DropDownList;
+    const char *own = label ? "caption" : "entries";
+    if ((label || list) && node[own] && node["content"]) {
+        m_reader.fault(node, subject, QStringLiteral("%1 has either %2 or a content text, not both")
+                                          .arg(ControlSchema::kindWord(record.kind), QLatin1String(own)));
+    } else if ((label || list) && node["content"]) {
+        const QString key = m_reader.text(node["content"]);
+        if (!m_texts.contains(key))
+            m_reader.fault(node["content"], subject,
+                           QStringLiteral("there is no text '%1' in %2")
+                               .arg(key, m_text.contentFile.isEmpty() ? QStringLiteral("the screen's texts")
+                                                                       : m_text.contentFile));
+        else if (label)
+            record.caption = m_contentReader.text(m_texts.value(key));
+        else
+            record.entries = m_contentReader.textList(m_texts.value(key));
+        m_usedTexts.insert(key);
+    } else if (label || list) {
+        if (!node[own])
+            m_reader.fault(node, subject, QStringLiteral("%1 needs %2 or a content text")
+                                              .arg(ControlSchema::kindWord(record.kind), QLatin1String(own)));
     }
     if (const char *event = ControlSchema::eventKey(record.kind); event && node[event])
         record.handler = readHandler(node[event], record);
