@@ -16,6 +16,7 @@
 #include <QCheckBox>
 #include <QImageReader>
 #include <QLineEdit>
+#include <limits>
 #include <QRadioButton>
 
 namespace {
@@ -140,6 +141,7 @@ private:
         }
         case ControlKind::TextBox: {
             auto *edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max()); // a text box takes whatever is typed or pasted
             edit->setFont(font);
             edit->setGeometry(box);
             QObject::connect(edit, &QLineEdit::textChanged, edit,

@@ -1,8 +1,11 @@
 #include "ScreenExtensions.h"
 
+#include "ShowChosenStep.h"
 #include "definition/ActionCatalog.h"
+#include "tests/MarkingSteps.h"
 
-void registerScreenExtensions(ActionCatalog &)
+void registerScreenExtensions(ActionCatalog &catalog)
 {
-    // The answer marking of the tests and the gallery rule register their steps here.
+    registerShowChosenStep(catalog);
+    registerMarkingSteps(catalog);
 }

@@ -1,5 +1,6 @@
 #include "DropDownControl.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QWheelEvent>
 
@@ -13,6 +14,18 @@ DropDownControl::DropDownControl(const QStringList &entries, const QString &text
     setCurrentIndex(-1);
     setEditText(text);
     setFocusPolicy(Qt::StrongFocus);
+    lineEdit()->installEventFilter(this);
+}
+
+bool DropDownControl::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in the text field would choose an entry whose text was typed; typing chooses nothing.
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter)
+            return true;
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void DropDownControl::wheelEvent(QWheelEvent *event) { event->ignore(); }

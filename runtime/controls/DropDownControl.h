@@ -11,6 +11,7 @@ public:
     DropDownControl(const QStringList &entries, const QString &text, QWidget *parent);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // The wheel scrolls the page, never the choice: a pupil scrolling must not change an answer.
     void wheelEvent(QWheelEvent *event) override;
 };

@@ -2,8 +2,10 @@
 
 #include "ScreenCatalog.h"
 
+#include <QRegularExpression>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -15,6 +17,16 @@ struct ControlRef {
     int index = -1;
     QString text() const { return index < 0 ? name : QStringLiteral("%1(%2)").arg(name).arg(index); }
     bool operator==(const ControlRef &) const = default;
+
+    // Reads what text() writes; nothing when the text names no control.
+    static std::optional<ControlRef> fromText(const QString &text)
+    {
+        static const QRegularExpression pattern(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\((\\d+)\\))?$"));
+        const auto match = pattern.match(text);
+        if (!match.hasMatch())
+            return std::nullopt;
+        return ControlRef{match.captured(1), match.captured(2).isEmpty() ? -1 : match.captured(2).toInt()};
+    }
 };
 
 // The steps a handler may take. Every step is resolved when its definition is loaded.

@@ -144,15 +144,11 @@ FontSpec DefinitionReader::font(const YAML::Node &node)
 
 ControlRef DefinitionReader::control(const YAML::Node &node)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z_][A-Za-z0-9_]*)(?:\\((\\d+)\\))?$"));
     const QString value = text(node);
-    const auto match = pattern.match(value);
-    if (!match.hasMatch()) {
-        if (node.IsScalar())
-            fault(node, m_subject, QStringLiteral("'%1' does not name a control").arg(value));
-        return {};
-    }
-    return {match.captured(1), match.captured(2).isEmpty() ? -1 : match.captured(2).toInt()};
+    const auto ref = ControlRef::fromText(value);
+    if (!ref && node.IsScalar())
+        fault(node, m_subject, QStringLiteral("'%1' does not name a control").arg(value));
+    return ref.value_or(ControlRef{});
 }
 
 int DefinitionReader::choice(const YAML::Node &node, const QStringList &choices)
