@@ -113,7 +113,7 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
                                   << QByteArray("other: \"текст\"\n")
                                   << "lin.yaml:7: control 'Label1': there is no text 'intro' in content/texts/lin.yaml";
     QTest::newRow("unused text") << label << QByteArray("intro: \"текст\"\n")
-                                 << "content/texts/lin.yaml:1: text 'intro' is used by no label";
+                                 << "content/texts/lin.yaml:1: text 'intro' is used by no control";
     QTest::newRow("font size between pixels")
         << label + "    font: {face: Arial, size: 10}\n" << QByteArray()
         << "lin.yaml:9: control 'Label1': font size 10 pt is not a whole number of pixels";
