@@ -126,6 +126,16 @@ void ScreenHarness::clickScrollArrow(ScreenId id, bool down)
     clickAt(id, bar->mapTo(screen(id), local));
 }
 
+void ScreenHarness::type(QWidget *target, const QString &text)
+{
+    for (const QChar c : text) {
+        const bool ascii = c.unicode() < 0x80 && c.isPrint();
+        const Qt::Key code = ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Press, target, code, QString(c), Qt::NoModifier);
+        QTest::sendKeyEvent(QTest::Release, target, code, QString(c), Qt::NoModifier);
+    }
+}
+
 void ScreenHarness::key(ScreenId id, int key)
 {
     QWidget *focus = screen(id)->focusWidget();

@@ -59,4 +59,6 @@ public:
     void clickScrollArrow(ScreenId id, bool down);
     // Presses a key where the window's keyboard focus is.
     void key(ScreenId id, int key);
+    // Types a text into a widget key by key, Cyrillic letters too, as the keyboard would.
+    static void type(QWidget *target, const QString &text);
 };

@@ -106,6 +106,12 @@ void TestControls::dropDownRaisesOnlyWhenAnEntryIsChosen()
     list->setFocus();
     QTest::keyClicks(list->lineEdit(), QStringLiteral("abc"));
     QVERIFY(m_h->events.empty());
+    // An entry's text typed in full and confirmed with Enter is still only typing.
+    QTest::keyClick(list->lineEdit(), Qt::Key_A, Qt::ControlModifier);
+    ScreenHarness::type(list->lineEdit(), QStringLiteral("б"));
+    QTest::keyClick(list->lineEdit(), Qt::Key_Return);
+    QVERIFY(m_h->events.empty());
+    QCOMPARE(list->currentIndex(), -1);
     QTest::keyClick(list->lineEdit(), Qt::Key_Down);
     QTest::keyClick(list->lineEdit(), Qt::Key_Down);
     QCOMPARE(recorded(), (QStringList{"Combo1=0", "Combo1=1"}));
