@@ -10,6 +10,7 @@
 #include "controls/PictureControl.h"
 #include "controls/PushButtonControl.h"
 #include "controls/ScrollBarControl.h"
+#include "controls/ToggleControls.h"
 
 #include <QBuffer>
 #include <QButtonGroup>
@@ -115,13 +116,13 @@ private:
             return button;
         }
         case ControlKind::CheckBox: {
-            auto *box_ = new QCheckBox(record.caption, parent);
+            auto *box_ = new CheckBoxControl(record.caption, parent);
             paintOwnColours(box_, record, palette, font, box);
             QObject::connect(box_, &QCheckBox::toggled, box_, [run = handler(record)](bool ticked) { run(ticked ? 1 : 0); });
             return box_;
         }
         case ControlKind::OptionButton: {
-            auto *option = new QRadioButton(record.caption, parent);
+            auto *option = new OptionButtonControl(record.caption, parent);
             paintOwnColours(option, record, palette, font, box);
             if (record.index >= 0)
                 group(record.name)->addButton(option, record.index);

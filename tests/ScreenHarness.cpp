@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "ScreenExtensions.h"
 
 #include "Appearance.h"
 #include "HandlerContext.h"
@@ -65,6 +66,7 @@ ScreenHarness::ScreenHarness()
 {
     static const bool appearance = installAppearance(*qApp);
     Q_ASSERT(appearance);
+    registerScreenExtensions(catalog);
     catalog.add(QStringLiteral("record"), [this](const YAML::Node &) {
         return ExtensionParse{std::make_shared<RecordStep>(&events), {}};
     });
