@@ -23,6 +23,7 @@ private slots:
 namespace {
 
 constexpr ScreenId gallery = ScreenId::vcheni;
+using Choices = QList<QPair<int, int>>; // (list, entry) in the order chosen
 
 QString entryName(int list, int entry, char part)
 {
@@ -78,9 +79,8 @@ void TestGallery::startShowsNoScientist()
 
 void TestGallery::aChoiceShowsOnlyItsEntryInItsHalf_data()
 {
-    QTest::addColumn<QList<QPair<int, int>>>("choices"); // (list, entry) in the order chosen
+    QTest::addColumn<Choices>("choices");
     QTest::addColumn<QStringList>("shown");
-    using Choices = QList<QPair<int, int>>;
     QTest::newRow("left 3, then left 7") << Choices{{1, 3}, {1, 7}} << entryControls(1, 7);
     QTest::newRow("first of the left") << Choices{{1, 0}} << entryControls(1, 0);
     QTest::newRow("last of the right") << Choices{{2, 13}} << entryControls(2, 13);
@@ -91,7 +91,7 @@ void TestGallery::aChoiceShowsOnlyItsEntryInItsHalf_data()
 
 void TestGallery::aChoiceShowsOnlyItsEntryInItsHalf()
 {
-    QFETCH(QList<QPair<int, int>>, choices);
+    QFETCH(Choices, choices);
     QFETCH(QStringList, shown);
     ScreenHarness h;
     h.show(gallery);
