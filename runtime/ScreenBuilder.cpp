@@ -169,6 +169,7 @@ private:
         palette.setColor(QPalette::Window, record.background.resolve(inherited));
         palette.setColor(QPalette::WindowText, record.textColour.resolve(inherited));
         widget->setPalette(palette);
+        widget->setBackgroundRole(QPalette::Window); // buttons would fill with the Button colour
         widget->setAutoFillBackground(true);
         widget->setFont(font);
         widget->setGeometry(box);
