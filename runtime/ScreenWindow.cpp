@@ -44,6 +44,14 @@ ScreenWindow::ScreenWindow(std::shared_ptr<const ScreenDefinition> definition)
     setPalette(palette);
 }
 
+ScreenWindow::~ScreenWindow()
+{
+    // Controls torn down one by one still send signals (a list's field losing its focus, say);
+    // no handler may run on a screen whose controls are going.
+    for (QWidget *control : std::as_const(m_controls))
+        control->blockSignals(true);
+}
+
 FrameControl *ScreenWindow::frame(const ControlRef &ref) const { return qobject_cast<FrameControl *>(control(ref)); }
 
 void ScreenWindow::addControl(const ControlRecord &record, QWidget *widget)

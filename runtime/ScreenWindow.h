@@ -15,6 +15,7 @@ class ScreenWindow : public QWidget
     Q_OBJECT
 public:
     explicit ScreenWindow(std::shared_ptr<const ScreenDefinition> definition);
+    ~ScreenWindow() override;
 
     ScreenId id() const { return m_definition->window.id; }
     const ScreenDefinition &definition() const { return *m_definition; }

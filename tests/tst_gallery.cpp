@@ -119,6 +119,8 @@ void TestGallery::typingIntoAListShowsNothing()
     QTest::keyClick(combo->lineEdit(), Qt::Key_A, Qt::ControlModifier);
     ScreenHarness::type(combo->lineEdit(), combo->itemText(9));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Tab); // the field loses the focus with an entry's text in it
+    QVERIFY(!combo->hasFocus());
     QCOMPARE(visibleEntries(h), entryControls(1, 4));
 }
 

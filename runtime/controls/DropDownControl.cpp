@@ -15,6 +15,8 @@ DropDownControl::DropDownControl(const QStringList &entries, const QString &text
     setEditText(text);
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
+    // When its field loses the focus, a list would choose the entry whose text was typed there.
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }
 
 bool DropDownControl::eventFilter(QObject *watched, QEvent *event)
