@@ -1,12 +1,14 @@
 // Renders defined screens to PNG files offscreen, so that every screen can be looked at
 // without clicking through the aid:
-//   snapshot [--out DIR] [--scroll VALUE] (--all | SCREEN...)
+//   snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... (--all | SCREEN...)
+// --choose picks an entry of a drop-down list as a pupil would, so its handler runs.
 #include "AidSession.h"
 #include "Appearance.h"
 #include "ScreenFailure.h"
 #include "controls/ScrollBarControl.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <cstdio>
 
@@ -18,6 +20,7 @@ int main(int argc, char *argv[])
     QStringList arguments = application.arguments().mid(1);
     QString outDir = QStringLiteral(".");
     std::optional<int> scroll;
+    QList<QPair<QString, int>> choices;
     QList<ScreenId> screens;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -25,6 +28,9 @@ int main(int argc, char *argv[])
             outDir = arguments[++i];
         } else if (argument == QLatin1String("--scroll") && i + 1 < arguments.size()) {
             scroll = arguments[++i].toInt();
+        } else if (argument == QLatin1String("--choose") && i + 1 < arguments.size()) {
+            const QStringList choice = arguments[++i].split(QLatin1Char('='));
+            choices.append({choice.first(), choice.value(1).toInt()});
         } else if (argument == QLatin1String("--all")) {
             for (const ScreenInfo &screen : ScreenCatalog::all())
                 if (EmbeddedDefinitions().definition(screen.id))
@@ -32,13 +38,13 @@ int main(int argc, char *argv[])
         } else if (const auto id = ScreenCatalog::fromName(argument)) {
             screens << *id;
         } else {
-            std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] (--all | SCREEN...)\n"
+            std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... (--all | SCREEN...)\n"
                                  "unknown screen or option: %s\n", qPrintable(argument));
             return 2;
         }
     }
     if (screens.isEmpty()) {
-        std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] (--all | SCREEN...)\n");
+        std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... (--all | SCREEN...)\n");
         return 2;
     }
     installAppearance(application);
@@ -57,6 +63,13 @@ int main(int argc, char *argv[])
         }
         ScreenWindow *window = registry.instance(id);
         QString file = name;
+        for (const auto &[list, index] : std::as_const(choices)) {
+            if (auto *combo = window->findChild<QComboBox *>(list)) {
+                combo->setCurrentIndex(index);
+                emit combo->activated(index);
+                file += QStringLiteral("_%1-%2").arg(list).arg(index);
+            }
+        }
         if (scroll && window->pageScrollBar()) {
             window->pageScrollBar()->setValue(*scroll); // through the bar, so its handler places the frame
             file += QStringLiteral("_%1").arg(window->pageScrollBar()->value());
