@@ -1,7 +1,9 @@
 // Renders defined screens to PNG files offscreen, so that every screen can be looked at
 // without clicking through the aid:
-//   snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... (--all | SCREEN...)
-// --choose picks an entry of a drop-down list as a pupil would, so its handler runs.
+//   snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] (--all | SCREEN...)
+// --choose picks an entry of a drop-down list as a pupil would, so its handler runs; --reveal
+// shows every control that is hidden at start (feedback labels, gallery entries) to check where
+// they stand.
 #include "AidSession.h"
 #include "Appearance.h"
 #include "ScreenFailure.h"
@@ -21,6 +23,7 @@ int main(int argc, char *argv[])
     QString outDir = QStringLiteral(".");
     std::optional<int> scroll;
     QList<QPair<QString, int>> choices;
+    bool reveal = false;
     QList<ScreenId> screens;
     for (int i = 0; i < arguments.size(); ++i) {
         const QString &argument = arguments[i];
@@ -31,6 +34,8 @@ int main(int argc, char *argv[])
         } else if (argument == QLatin1String("--choose") && i + 1 < arguments.size()) {
             const QStringList choice = arguments[++i].split(QLatin1Char('='));
             choices.append({choice.first(), choice.value(1).toInt()});
+        } else if (argument == QLatin1String("--reveal")) {
+            reveal = true;
         } else if (argument == QLatin1String("--all")) {
             for (const ScreenInfo &screen : ScreenCatalog::all())
                 if (EmbeddedDefinitions().definition(screen.id))
@@ -38,13 +43,13 @@ int main(int argc, char *argv[])
         } else if (const auto id = ScreenCatalog::fromName(argument)) {
             screens << *id;
         } else {
-            std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... (--all | SCREEN...)\n"
+            std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] (--all | SCREEN...)\n"
                                  "unknown screen or option: %s\n", qPrintable(argument));
             return 2;
         }
     }
     if (screens.isEmpty()) {
-        std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... (--all | SCREEN...)\n");
+        std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] (--all | SCREEN...)\n");
         return 2;
     }
     installAppearance(application);
@@ -69,6 +74,12 @@ int main(int argc, char *argv[])
                 emit combo->activated(index);
                 file += QStringLiteral("_%1-%2").arg(list).arg(index);
             }
+        }
+        if (reveal) {
+            for (QWidget *control : window->findChildren<QWidget *>())
+                if (!control->objectName().isEmpty() && control->isHidden())
+                    control->show();
+            file += QStringLiteral("_revealed");
         }
         if (scroll && window->pageScrollBar()) {
             window->pageScrollBar()->setValue(*scroll); // through the bar, so its handler places the frame
