@@ -36,6 +36,8 @@ void registerShowChosenStep(ActionCatalog &catalog)
             parse.controls.insert(parse.controls.end(), groups.back().begin(), groups.back().end());
         }
         parse.step = std::make_shared<ShowChosenStep>(std::move(groups));
+        parse.raisedBy = {ControlKind::OptionButton, ControlKind::DropDownList};
+        parse.actsOn = StepArguments::showable;
         return parse;
     });
 }

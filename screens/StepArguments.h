@@ -11,6 +11,9 @@
 // which the loader reports with the step's file and line.
 namespace StepArguments {
 
+// What the screens' own steps show and hide.
+inline const std::vector<ControlKind> showable{ControlKind::Label, ControlKind::Picture, ControlKind::Line};
+
 const YAML::Node required(const YAML::Node &map, const char *key);
 QString text(const YAML::Node &node);
 int integer(const YAML::Node &node);

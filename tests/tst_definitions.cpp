@@ -103,6 +103,16 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
         << "lin.yaml:10: control 'Label1': 'Label1' is a label, which this step cannot act on";
     QTest::newRow("unknown step") << label + "    on-click:\n      - blink: Label1\n" << QByteArray()
                                   << "lin.yaml:10: control 'Label1': unknown step 'blink'";
+    const QByteArray box = "  - checkbox: Check1\n    caption: \"стіл\"\n    box: [0, 0, 900, 300]\n";
+    QTest::newRow("marking step on a kind it does not mark")
+        << label + "    on-click:\n      - mark-tick: Label1\n" << QByteArray()
+        << "lin.yaml:10: control 'Label1': a label has no use for the step 'mark-tick'";
+    QTest::newRow("marking step names what it cannot show")
+        << box + "    on-click:\n      - mark-tick: Check1\n" << QByteArray()
+        << "lin.yaml:10: control 'Check1': 'Check1' is a check box, which this step cannot act on";
+    QTest::newRow("marking step without its labels")
+        << box + "    on-click:\n      - mark-list: {key: 1, right: Label1}\n" << QByteArray()
+        << "lin.yaml:10: control 'Check1': 'wrong' is missing";
     QTest::newRow("natural-size picture of the wrong box")
         << QByteArray("  - picture: Image1\n    box: [0, 0, 150, 150]\n"
                       "    image: {source: a.svg, format: bmp24, pixels: [10, 12]}\n")

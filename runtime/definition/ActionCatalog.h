@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Action.h"
+#include "ScreenDefinition.h"
 
 #include <QHash>
 #include <QString>
@@ -13,6 +14,8 @@
 struct ExtensionParse {
     std::shared_ptr<const ExtensionStep> step;
     std::vector<ControlRef> controls;
+    std::vector<ControlKind> raisedBy; // the kinds whose event may run the step; any when empty
+    std::vector<ControlKind> actsOn;   // the kinds `controls` may be of; any when empty
 };
 
 // Thrown by an extension's parser for a malformed step; the loader reports it with its line.

@@ -324,8 +324,17 @@ Handler Loader::readHandler(const YAML::Node &list, ControlRecord &record)
         } else if (const ExtensionParser *parse = m_catalog.find(word)) {
             try {
                 ExtensionParse parsed = (*parse)(args);
+                const auto anyOf = [](const std::vector<ControlKind> &list) {
+                    KindSet set = list.empty() ? ~0u : 0u;
+                    for (ControlKind kind : list)
+                        set |= kindBit(kind);
+                    return set;
+                };
+                if (!(anyOf(parsed.raisedBy) & kindBit(record.kind)))
+                    m_reader.fault(step, subject, QStringLiteral("%1 has no use for the step '%2'")
+                                                      .arg(ControlSchema::kindWord(record.kind), word));
                 for (const ControlRef &ref : parsed.controls)
-                    m_refs.push_back({ref, ~0u, DefinitionReader::lineOf(args), subject});
+                    m_refs.push_back({ref, anyOf(parsed.actsOn), DefinitionReader::lineOf(args), subject});
                 handler.push_back(parsed.step);
             } catch (const StepFault &fault) {
                 m_reader.fault(args, subject, QString::fromUtf8(fault.what()));

@@ -94,9 +94,9 @@ private:
     FeedbackPair m_pair;
 };
 
-ExtensionParse withPair(std::shared_ptr<const ExtensionStep> step, const FeedbackPair &pair)
+ExtensionParse marking(std::shared_ptr<const ExtensionStep> step, std::vector<ControlRef> labels, ControlKind raisedBy)
 {
-    return {std::move(step), pair.controls()};
+    return {std::move(step), std::move(labels), {raisedBy}, StepArguments::showable};
 }
 
 } // namespace
@@ -105,12 +105,12 @@ void registerMarkingSteps(ActionCatalog &catalog)
 {
     catalog.add(QStringLiteral("mark-tick"), [](const YAML::Node &arguments) {
         const ControlRef label = StepArguments::control(arguments);
-        return ExtensionParse{std::make_shared<MarkTick>(label), {label}};
+        return marking(std::make_shared<MarkTick>(label), {label}, ControlKind::CheckBox);
     });
     catalog.add(QStringLiteral("mark-list"), [](const YAML::Node &arguments) {
         const FeedbackPair pair = FeedbackPair::read(arguments);
-        return withPair(std::make_shared<MarkList>(StepArguments::integer(StepArguments::required(arguments, "key")), pair),
-                        pair);
+        const int key = StepArguments::integer(StepArguments::required(arguments, "key"));
+        return marking(std::make_shared<MarkList>(key, pair), pair.controls(), ControlKind::DropDownList);
     });
     catalog.add(QStringLiteral("mark-text"), [](const YAML::Node &arguments) {
         const FeedbackPair pair = FeedbackPair::read(arguments);
@@ -120,11 +120,11 @@ void registerMarkingSteps(ActionCatalog &catalog)
             throw StepFault("'accept' is a list of the accepted texts");
         for (const YAML::Node &text : accept)
             accepted << StepArguments::text(text);
-        return withPair(std::make_shared<MarkText>(accepted, pair), pair);
+        return marking(std::make_shared<MarkText>(accepted, pair), pair.controls(), ControlKind::TextBox);
     });
     catalog.add(QStringLiteral("mark-number"), [](const YAML::Node &arguments) {
         const FeedbackPair pair = FeedbackPair::read(arguments);
-        return withPair(std::make_shared<MarkNumber>(StepArguments::number(StepArguments::required(arguments, "key")), pair),
-                        pair);
+        const double key = StepArguments::number(StepArguments::required(arguments, "key"));
+        return marking(std::make_shared<MarkNumber>(key, pair), pair.controls(), ControlKind::TextBox);
     });
 }
