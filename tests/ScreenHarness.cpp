@@ -7,6 +7,8 @@
 #include "controls/ScrollBarControl.h"
 
 #include <QBuffer>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QImage>
 #include <QImageWriter>
 #include <QApplication>
@@ -126,6 +128,16 @@ void ScreenHarness::clickScrollArrow(ScreenId id, bool down)
     QWidget *bar = screen(id)->pageScrollBar();
     const QPoint local(bar->width() / 2, down ? bar->height() - 4 : 4);
     clickAt(id, bar->mapTo(screen(id), local));
+}
+
+void ScreenHarness::chooseEntry(ScreenId id, const QString &name, int entry)
+{
+    auto *combo = qobject_cast<QComboBox *>(control(id, name));
+    click(id, name, -1, QPoint(8, combo->height() / 2));
+    while (combo->currentIndex() < entry)
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    while (combo->currentIndex() > entry)
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Up);
 }
 
 void ScreenHarness::type(QWidget *target, const QString &text)

@@ -59,6 +59,9 @@ public:
     void clickScrollArrow(ScreenId id, bool down);
     // Presses a key where the window's keyboard focus is.
     void key(ScreenId id, int key);
+    // Chooses an entry of a drop-down list as a pupil does with the keyboard: a click into its
+    // field, then the arrow keys.
+    void chooseEntry(ScreenId id, const QString &name, int entry);
     // Types a text into a widget key by key, Cyrillic letters too, as the keyboard would.
     static void type(QWidget *target, const QString &text);
 };

@@ -52,16 +52,7 @@ QComboBox *list(ScreenHarness &h, int number)
     return qobject_cast<QComboBox *>(h.control(gallery, QStringLiteral("Combo%1").arg(number)));
 }
 
-// Chooses an entry as a pupil does with the keyboard: click into the list, then arrow keys.
-void choose(ScreenHarness &h, int number, int entry)
-{
-    QComboBox *combo = list(h, number);
-    h.click(gallery, combo->objectName(), -1, QPoint(10, combo->height() / 2));
-    while (combo->currentIndex() < entry)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
-    while (combo->currentIndex() > entry)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Up);
-}
+void choose(ScreenHarness &h, int number, int entry) { h.chooseEntry(gallery, QStringLiteral("Combo%1").arg(number), entry); }
 
 } // namespace
 

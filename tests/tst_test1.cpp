@@ -58,12 +58,7 @@ void bringIntoView(ScreenHarness &h, const QString &name, int index = -1)
 void chooseEntry(ScreenHarness &h, const QString &name, int entry)
 {
     bringIntoView(h, name);
-    auto *combo = qobject_cast<QComboBox *>(h.control(test, name));
-    h.click(test, name, -1, QPoint(8, combo->height() / 2));
-    while (combo->currentIndex() < entry)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
-    while (combo->currentIndex() > entry)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Up);
+    h.chooseEntry(test, name, entry);
 }
 
 void typeInto(ScreenHarness &h, const QString &name, const QString &text)

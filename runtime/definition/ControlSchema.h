@@ -9,13 +9,14 @@
 
 using KindSet = unsigned;
 constexpr KindSet kindBit(ControlKind kind) { return 1u << static_cast<unsigned>(kind); }
-constexpr KindSet kinds(std::initializer_list<ControlKind> list)
+constexpr KindSet kinds(std::span<const ControlKind> list)
 {
     KindSet set = 0;
     for (ControlKind kind : list)
         set |= kindBit(kind);
     return set;
 }
+constexpr KindSet kinds(std::initializer_list<ControlKind> list) { return kinds(std::span(list.begin(), list.size())); }
 
 // One property of the control records: its key in a definition, the kinds that carry it and
 // how its value is read. Unknown keys, keys on the wrong kind and missing required keys are

@@ -324,12 +324,7 @@ Handler Loader::readHandler(const YAML::Node &list, ControlRecord &record)
         } else if (const ExtensionParser *parse = m_catalog.find(word)) {
             try {
                 ExtensionParse parsed = (*parse)(args);
-                const auto anyOf = [](const std::vector<ControlKind> &list) {
-                    KindSet set = list.empty() ? ~0u : 0u;
-                    for (ControlKind kind : list)
-                        set |= kindBit(kind);
-                    return set;
-                };
+                const auto anyOf = [](const std::vector<ControlKind> &list) { return list.empty() ? ~0u : kinds(list); };
                 if (!(anyOf(parsed.raisedBy) & kindBit(record.kind)))
                     m_reader.fault(step, subject, QStringLiteral("%1 has no use for the step '%2'")
                                                       .arg(ControlSchema::kindWord(record.kind), word));
