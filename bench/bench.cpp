@@ -128,7 +128,7 @@ int screens(int argc, char *argv[])
         const auto text = definitions.definition(info.id);
         if (!text)
             continue;
-        const LoadResult loaded = loadScreenDefinition(*text, session.catalog);
+        const LoadResult loaded = loadScreenDefinition(*text, session.vocabulary);
         QElapsedTimer decode;
         decode.start();
         forEachControl(loaded.definition->controls, [&](const ControlRecord &record) {

@@ -153,9 +153,8 @@ private:
             auto *bar = new ScrollBarControl(record.maximum, record.smallChange, record.largeChange, parent);
             bar->setGeometry(box);
             QObject::connect(bar, &QScrollBar::valueChanged, bar, [run = handler(record)](int value) { run(value); });
-            for (const Step &step : record.handler)
-                if (std::holds_alternative<ScrollFrameStep>(step))
-                    m_screen.setPageScrollBar(bar);
+            if (!record.handler.empty()) // the bar that moves the page; the wheel turns it
+                m_screen.setPageScrollBar(bar);
             return bar;
         }
         }

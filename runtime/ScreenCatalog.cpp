@@ -5,7 +5,7 @@ namespace ScreenCatalog {
 const std::array<ScreenInfo, count> &all()
 {
     static const std::array<ScreenInfo, count> table = {{
-#define AID_SCREEN_ROW(name, role, closeBox, scrolls) {ScreenId::name, #name, ScreenRole::role, closeBox, scrolls},
+#define AID_SCREEN_ROW(name, role) {ScreenId::name, #name, ScreenRole::role},
         AID_SCREENS(AID_SCREEN_ROW)
 #undef AID_SCREEN_ROW
     }};

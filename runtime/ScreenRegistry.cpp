@@ -15,38 +15,10 @@ void reportAndEnd(const QString &message)
     QCoreApplication::exit(1);
 }
 
-// Carries out one step of a handler.
-struct StepRunner {
-    HandlerContext &context;
-
-    void operator()(const NavigateStep &step) const
-    {
-        ScreenRegistry &registry = context.registry;
-        const ScreenId own = context.screen.id();
-        if (step.showFirst) {
-            registry.showScreen(step.to);
-            registry.hideScreen(own);
-        } else {
-            registry.hideScreen(own);
-            registry.showScreen(step.to);
-        }
-    }
-    void operator()(const OpenStep &step) const { context.registry.showScreen(step.screen); }
-    void operator()(const CloseStep &) const { context.registry.hideScreen(context.screen.id()); }
-    void operator()(const ShowControlStep &step) const { context.screen.control(step.control)->show(); }
-    void operator()(const HideControlStep &step) const { context.screen.control(step.control)->hide(); }
-    void operator()(const PlaceFrameStep &step) const { context.screen.frame(step.frame)->setTopTwips(step.top); }
-    void operator()(const ScrollFrameStep &step) const
-    {
-        context.screen.frame(step.frame)->setTopTwips(step.origin - context.value);
-    }
-    void operator()(const std::shared_ptr<const ExtensionStep> &step) const { step->run(context); }
-};
-
 } // namespace
 
-ScreenRegistry::ScreenRegistry(const DefinitionSource &source, const ActionCatalog &catalog, QObject *parent)
-    : QObject(parent), m_source(source), m_catalog(catalog), m_builder(source, *this), m_report(reportAndEnd)
+ScreenRegistry::ScreenRegistry(const DefinitionSource &source, const StepVocabulary &vocabulary, QObject *parent)
+    : QObject(parent), m_source(source), m_vocabulary(vocabulary), m_builder(source, *this), m_report(reportAndEnd)
 {
 }
 
@@ -77,7 +49,7 @@ std::shared_ptr<const ScreenDefinition> ScreenRegistry::definition(ScreenId id)
     const auto text = m_source.definition(id);
     if (!text)
         throw ScreenFailure(QStringLiteral("Екран «%1» ще не визначено.").arg(ScreenCatalog::name(id)));
-    LoadResult result = loadScreenDefinition(*text, m_catalog);
+    LoadResult result = loadScreenDefinition(*text, m_vocabulary);
     if (!result.definition)
         throw ScreenFailure(result.faults.join(QLatin1Char('\n')));
     cached = result.definition;
@@ -123,7 +95,7 @@ void ScreenRegistry::runHandler(ScreenWindow &screen, const ControlRecord &contr
     HandlerContext context{*this, screen, control, value, text};
     try {
         for (const Step &step : control.handler)
-            std::visit(StepRunner{context}, step);
+            step.spec->run(context, step);
     } catch (const ScreenFailure &failure) {
         m_report(failure.message());
     }

@@ -18,7 +18,7 @@ class ScreenRegistry : public QObject, public HandlerHost
 public:
     using FailureReport = std::function<void(const QString &message)>;
 
-    ScreenRegistry(const DefinitionSource &source, const ActionCatalog &catalog, QObject *parent = nullptr);
+    ScreenRegistry(const DefinitionSource &source, const StepVocabulary &vocabulary, QObject *parent = nullptr);
     ~ScreenRegistry() override;
 
     // Shows the title screen; false (after reporting) if it cannot be built.
@@ -47,7 +47,7 @@ private:
     void afterUserAction();
 
     const DefinitionSource &m_source;
-    const ActionCatalog &m_catalog;
+    const StepVocabulary &m_vocabulary;
     ScreenBuilder m_builder;
     FailureReport m_report;
     std::array<ScreenWindow *, ScreenCatalog::count> m_slots{};

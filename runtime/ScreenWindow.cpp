@@ -16,7 +16,7 @@ Qt::WindowFlags flagsFor(const WindowRecord &window)
     // No record asks for a help or context button; a window without a close box has a bare title bar.
     Qt::WindowFlags flags = window.taskbarButton ? Qt::Window : Qt::Tool;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (ScreenCatalog::info(window.id).closeBox) {
+    if (window.closeBox) {
         flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
         if (window.minMaxButtons)
             flags |= Qt::WindowMinMaxButtonsHint;

@@ -2,15 +2,4 @@
 
 #include "ScreenExtensions.h"
 
-namespace {
-
-ActionCatalog fullCatalog()
-{
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
-    return catalog;
-}
-
-} // namespace
-
-AidSession::AidSession() : catalog(fullCatalog()), registry(definitions, catalog) {}
+AidSession::AidSession() : vocabulary(aidVocabulary()), registry(definitions, vocabulary) {}

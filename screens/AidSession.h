@@ -9,6 +9,6 @@ struct AidSession {
     AidSession();
 
     const EmbeddedDefinitions definitions;
-    ActionCatalog catalog;
+    StepVocabulary vocabulary;
     ScreenRegistry registry;
 };

@@ -1,11 +1,14 @@
 #include "ScreenExtensions.h"
 
+#include "BuiltInSteps.h"
 #include "ShowChosenStep.h"
-#include "definition/ActionCatalog.h"
 #include "tests/MarkingSteps.h"
 
-void registerScreenExtensions(ActionCatalog &catalog)
+StepVocabulary aidVocabulary()
 {
-    registerShowChosenStep(catalog);
-    registerMarkingSteps(catalog);
+    StepVocabulary vocabulary;
+    addBuiltInSteps(vocabulary);
+    registerShowChosenStep(vocabulary);
+    registerMarkingSteps(vocabulary);
+    return vocabulary;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-class ActionCatalog;
+#include "definition/StepVocabulary.h"
 
-// Adds the steps that screen families define in code (beyond showing, hiding, navigating and
-// placing) to the handlers' vocabulary.
-void registerScreenExtensions(ActionCatalog &catalog);
+// The whole vocabulary of the handlers: the runtime's own steps and those that screen families
+// define in code, with their record presets.
+StepVocabulary aidVocabulary();

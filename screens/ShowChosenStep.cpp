@@ -2,42 +2,18 @@
 
 #include "HandlerContext.h"
 #include "ScreenWindow.h"
-#include "StepArguments.h"
+#include "definition/StepVocabulary.h"
 
-namespace {
-
-class ShowChosenStep : public ExtensionStep
+void registerShowChosenStep(StepVocabulary &vocabulary)
 {
-public:
-    explicit ShowChosenStep(std::vector<std::vector<ControlRef>> groups) : m_groups(std::move(groups)) {}
-
-    void run(HandlerContext &context) const override
-    {
-        for (std::size_t k = 0; k < m_groups.size(); ++k)
-            for (const ControlRef &ref : m_groups[k])
-                context.screen.control(ref)->setVisible(int(k) == context.value);
-    }
-
-private:
-    std::vector<std::vector<ControlRef>> m_groups; // by index
-};
-
-} // namespace
-
-void registerShowChosenStep(ActionCatalog &catalog)
-{
-    catalog.add(QStringLiteral("show-chosen"), [](const YAML::Node &arguments) {
-        if (!arguments.IsSequence() || arguments.size() == 0)
-            throw StepFault("show-chosen takes a list of groups, one for each index");
-        std::vector<std::vector<ControlRef>> groups;
-        ExtensionParse parse;
-        for (const YAML::Node &group : arguments) {
-            groups.push_back(StepArguments::controls(group));
-            parse.controls.insert(parse.controls.end(), groups.back().begin(), groups.back().end());
-        }
-        parse.step = std::make_shared<ShowChosenStep>(std::move(groups));
-        parse.raisedBy = {ControlKind::OptionButton, ControlKind::DropDownList};
-        parse.actsOn = StepArguments::showable;
-        return parse;
-    });
+    using K = ControlKind;
+    vocabulary.add({QStringLiteral("show-chosen"),
+                    kinds({K::OptionButton, K::DropDownList}),
+                    {{"groups", ArgumentType::ControlGroups, true, kinds({K::Label, K::Picture, K::Line})}},
+                    [](HandlerContext &context, const Step &step) {
+                        const ControlGroups &groups = step.get<ControlGroups>(0);
+                        for (std::size_t k = 0; k < groups.size(); ++k)
+                            for (const ControlRef &ref : groups[k])
+                                context.screen.control(ref)->setVisible(int(k) == context.value);
+                    }});
 }

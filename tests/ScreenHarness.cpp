@@ -14,23 +14,6 @@
 #include <QApplication>
 #include <QTest>
 
-namespace {
-
-class RecordStep : public ExtensionStep
-{
-public:
-    explicit RecordStep(std::vector<RecordedEvent> *events) : m_events(events) {}
-    void run(HandlerContext &context) const override
-    {
-        m_events->push_back({context.control.ref().text(), context.value, context.text});
-    }
-
-private:
-    std::vector<RecordedEvent> *m_events;
-};
-
-} // namespace
-
 void FixtureDefinitions::define(ScreenId id, const QByteArray &yaml, const QByteArray &texts)
 {
     const QString name = ScreenCatalog::name(id);
@@ -68,11 +51,11 @@ ScreenHarness::ScreenHarness()
 {
     static const bool appearance = installAppearance(*qApp);
     Q_ASSERT(appearance);
-    registerScreenExtensions(catalog);
-    catalog.add(QStringLiteral("record"), [this](const YAML::Node &) {
-        return ExtensionParse{std::make_shared<RecordStep>(&events), {}};
-    });
-    registry = std::make_unique<ScreenRegistry>(definitions, catalog);
+    // `record` keeps what the event of the control whose handler ran reported.
+    vocabulary.add({QStringLiteral("record"), anyKind, {}, [this](HandlerContext &context, const Step &) {
+                        events.push_back({context.control.ref().text(), context.value, context.text});
+                    }});
+    registry = std::make_unique<ScreenRegistry>(definitions, vocabulary);
     registry->setFailureReport([this](const QString &message) { failures << message; });
     QObject::connect(registry.get(), &ScreenRegistry::noScreenVisible, [this] { ++endings; });
 }

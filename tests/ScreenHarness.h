@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DefinitionSource.h"
+#include "ScreenExtensions.h"
 #include "ScreenRegistry.h"
 
 #include <QMap>
@@ -38,7 +39,7 @@ public:
     ScreenHarness();
 
     FixtureDefinitions definitions;
-    ActionCatalog catalog;
+    StepVocabulary vocabulary = aidVocabulary();
     std::unique_ptr<ScreenRegistry> registry;
     QStringList failures;
     int endings = 0; // times the registry said that no screen is visible

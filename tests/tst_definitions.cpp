@@ -1,16 +1,19 @@
 #include "DefinitionSource.h"
 #include "ScreenExtensions.h"
+#include "definition/ModelDump.h"
 
 #include <QTest>
 
-// Every definition of the source tree loads without a fault, and each kind of fault in a
-// definition is reported at its file and line.
+// Every definition of the source tree loads without a fault, the short form builds what the
+// long form spells out, and every kind of fault in a file is reported at its file and line,
+// without the loader throwing or giving up on the rest of the file.
 class TestDefinitions : public QObject
 {
     Q_OBJECT
 private slots:
     void everyDefinitionLoads();
     void embeddedCopiesMatchTheSourceTree();
+    void shortFormBuildsWhatItStandsFor();
     void faultsNameFileLineAndControl_data();
     void faultsNameFileLineAndControl();
     void allFaultsOfAFileAreReported();
@@ -18,38 +21,39 @@ private slots:
 
 namespace {
 
-LoadResult load(const QByteArray &controls, const QByteArray &texts = {}, const QByteArray &window = {})
+const QByteArray window = "window: {caption: \"x\", client: [5400, 4560]}\n";
+
+LoadResult loadFile(const QByteArray &file, const QByteArray &texts = {})
 {
-    const QByteArray head = window.isEmpty() ? QByteArray("window:\n"
-                                                          "  name: lin\n"
-                                                          "  caption: \"x\"\n"
-                                                          "  client: [5400, 4560]\n")
-                                             : window;
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
-    return loadScreenDefinition({QStringLiteral("screens/textbook/lin.yaml"), head + "controls:\n" + controls,
+    static const StepVocabulary vocabulary = aidVocabulary();
+    return loadScreenDefinition({QStringLiteral("screens/textbook/lin.yaml"), file,
                                  texts.isEmpty() ? QString() : QStringLiteral("content/texts/lin.yaml"), texts},
-                                catalog);
+                                vocabulary);
+}
+
+// Line 1 is the window, line 2 "controls:", the first record is on line 3.
+LoadResult load(const QByteArray &controls, const QByteArray &texts = {})
+{
+    return loadFile(window + "controls:\n" + controls, texts);
 }
 
 } // namespace
 
 void TestDefinitions::everyDefinitionLoads()
 {
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
+    const StepVocabulary vocabulary = aidVocabulary();
     const DefinitionTree tree(QStringLiteral(AID_SOURCE_DIR));
     int loaded = 0;
     for (const ScreenInfo &screen : ScreenCatalog::all()) {
         const auto text = tree.definition(screen.id);
         if (!text)
             continue;
-        const LoadResult result = loadScreenDefinition(*text, catalog);
+        const LoadResult result = loadScreenDefinition(*text, vocabulary);
         QVERIFY2(result.faults.isEmpty(), qPrintable(result.faults.join(QLatin1Char('\n'))));
         QCOMPARE(result.definition->window.id, screen.id);
         ++loaded;
     }
-    QVERIFY(loaded >= 4);
+    QVERIFY(loaded >= 19);
 }
 
 void TestDefinitions::embeddedCopiesMatchTheSourceTree()
@@ -67,89 +71,224 @@ void TestDefinitions::embeddedCopiesMatchTheSourceTree()
     }
 }
 
+// Defaults of the window and of a frame, a preset, a control array and a picture placed by its
+// corner, against the same records with every property written out.
+void TestDefinitions::shortFormBuildsWhatItStandsFor()
+{
+    const LoadResult shortForm = loadFile(
+        "window: {client: [5400, 4560], close-box: true}\n"
+        "defaults:\n"
+        "  label: {transparent: true, font: Arial 12 italic}\n"
+        "  wrong: {color: \"#FF0000\"}\n"
+        "controls:\n"
+        "  - frame: Frame1\n"
+        "    caption: \"рамка\"\n"
+        "    box: [0, 0, 5400, 4000]\n"
+        "    defaults:\n"
+        "      label: {color: \"#0000C0\"}\n"
+        "    controls:\n"
+        "      - {label: Label1, caption: \"посилання\", box: [0, 0, 900, 300], on-click: [open: tila]}\n"
+        "      - {right: m1, box: [0, 300, 975, 255]}\n"
+        "      - {wrong: pom1, box: [0, 300, 975, 255]}\n"
+        "      - option: Option1\n"
+        "        font: MS Sans Serif 12\n"
+        "        on-click: [show-chosen: [m1, pom1]]\n"
+        "        members:\n"
+        "          - {caption: \"так\", box: [0, 600, 900, 300]}\n"
+        "          - {caption: \"ні\", box: [900, 600, 900, 300], font: MS Sans Serif 13.5 bold}\n"
+        "  - {label: Label2, caption: \"текст\", box: [0, 4000, 900, 300], align: center}\n"
+        "  - {picture: Image1, at: [30, 45], image: {source: a.svg, format: bmp24, pixels: [10, 12]}}\n");
+    const LoadResult longForm = loadFile(
+        "window: {caption: \"Електронний посібник з фізики, 7 клас\", client: [5400, 4560], background: \"#808000\",\n"
+        "         border: fixed-single, min-max: false, taskbar: true, close-box: true}\n"
+        "controls:\n"
+        "  - frame: Frame1\n"
+        "    caption: \"рамка\"\n"
+        "    box: [0, 0, 5400, 4000]\n"
+        "    controls:\n"
+        "      - {label: Label1, caption: \"посилання\", box: [0, 0, 900, 300], transparent: true, color: \"#0000C0\",\n"
+        "         font: Arial 12 italic, on-click: [open: {screen: tila}]}\n"
+        "      - {label: m1, caption: \"молодець\", box: [0, 300, 975, 255], color: \"#800000\", font: MS Sans Serif 12,\n"
+        "         transparent: true, visible: false}\n"
+        "      - {label: pom1, caption: \"помилка\", box: [0, 300, 975, 255], color: \"#FF0000\", font: MS Sans Serif 12,\n"
+        "         transparent: true, visible: false}\n"
+        "      - option: Option1\n"
+        "        on-click: [show-chosen: {groups: [[m1], [pom1]]}]\n"
+        "        members:\n"
+        "          - {caption: \"так\", box: [0, 600, 900, 300], font: MS Sans Serif 12}\n"
+        "          - {caption: \"ні\", box: [900, 600, 900, 300], font: MS Sans Serif 13.5 bold}\n"
+        "  - {label: Label2, caption: \"текст\", box: [0, 4000, 900, 300], align: center, transparent: true,\n"
+        "     font: Arial 12 italic}\n"
+        "  - {picture: Image1, box: [30, 45, 150, 180], image: {source: a.svg, format: bmp24, pixels: [10, 12]}}\n");
+    QVERIFY2(shortForm.faults.isEmpty(), qPrintable(shortForm.faults.join('\n')));
+    QVERIFY2(longForm.faults.isEmpty(), qPrintable(longForm.faults.join('\n')));
+    QCOMPARE(dumpModel(*shortForm.definition), dumpModel(*longForm.definition));
+    // And what the long form means, read off the model.
+    const ControlRecord &frame = shortForm.definition->controls[0];
+    QCOMPARE(frame.children[3].ref().text(), QStringLiteral("Option1(0)"));
+    QCOMPARE(frame.children[4].ref().text(), QStringLiteral("Option1(1)"));
+    QCOMPARE(shortForm.definition->controls[2].box, QRect(30, 45, 150, 180));
+    QVERIFY(shortForm.definition->window.closeBox);
+}
+
 void TestDefinitions::faultsNameFileLineAndControl_data()
 {
-    QTest::addColumn<QByteArray>("controls");
+    QTest::addColumn<QByteArray>("file"); // a whole file, or the controls of one
     QTest::addColumn<QByteArray>("texts");
     QTest::addColumn<QString>("fault");
 
-    const QByteArray label = "  - label: Label1\n    caption: \"a\"\n    box: [0, 0, 100, 100]\n";
-    QTest::newRow("unknown kind") << QByteArray("  - widget: W1\n    box: [0, 0, 1, 1]\n") << QByteArray()
-                                  << "screens/textbook/lin.yaml:6: the record names no control kind";
-    QTest::newRow("unknown property") << label + "    colour: \"#000000\"\n" << QByteArray()
-                                      << "screens/textbook/lin.yaml:9: control 'Label1': unknown property 'colour'";
-    QTest::newRow("property of another kind")
-        << label + "    max: 3\n" << QByteArray() << "lin.yaml:9: control 'Label1': a label has no property 'max'";
-    QTest::newRow("missing box") << QByteArray("  - button: Command1\n    caption: \"закрити\"\n") << QByteArray()
-                                 << "lin.yaml:6: control 'Command1': 'box' is missing";
-    QTest::newRow("wrong type") << QByteArray("  - label: Label1\n    caption: \"a\"\n    box: [0, 0, wide, 100]\n")
-                                << QByteArray() << "lin.yaml:8: control 'Label1': expected a whole number";
-    QTest::newRow("bad colour") << label + "    color: \"#12345\"\n" << QByteArray()
-                                << "lin.yaml:9: control 'Label1': '#12345' is neither #RRGGBB nor a system colour";
-    QTest::newRow("duplicate name") << label + label << QByteArray()
-                                    << "lin.yaml:9: control 'Label1': duplicate name; first defined at line 6";
-    QTest::newRow("array with a gap")
-        << QByteArray("  - option: Option1\n    index: 0\n    box: [0, 0, 9, 9]\n"
-                      "  - option: Option1\n    index: 2\n    box: [0, 9, 9, 9]\n")
-        << QByteArray() << "lin.yaml:6: control array 'Option1': has no member with index 1";
-    QTest::newRow("step names a missing control")
-        << label + "    on-click:\n      - show: Label9\n" << QByteArray()
-        << "lin.yaml:10: control 'Label1': there is no control 'Label9'";
-    QTest::newRow("step names a missing screen")
-        << label + "    on-click:\n      - open: nowhere\n" << QByteArray()
-        << "lin.yaml:10: control 'Label1': there is no screen 'nowhere'";
-    QTest::newRow("step on the wrong kind")
-        << label + "    on-click:\n      - place: {frame: Label1, top: 0}\n" << QByteArray()
-        << "lin.yaml:10: control 'Label1': 'Label1' is a label, which this step cannot act on";
-    QTest::newRow("unknown step") << label + "    on-click:\n      - blink: Label1\n" << QByteArray()
-                                  << "lin.yaml:10: control 'Label1': unknown step 'blink'";
-    const QByteArray box = "  - checkbox: Check1\n    caption: \"стіл\"\n    box: [0, 0, 900, 300]\n";
-    QTest::newRow("marking step on a kind it does not mark")
-        << label + "    on-click:\n      - mark-tick: Label1\n" << QByteArray()
-        << "lin.yaml:10: control 'Label1': a label has no use for the step 'mark-tick'";
-    QTest::newRow("marking step names what it cannot show")
-        << box + "    on-click:\n      - mark-tick: Check1\n" << QByteArray()
-        << "lin.yaml:10: control 'Check1': 'Check1' is a check box, which this step cannot act on";
-    QTest::newRow("marking step without its labels")
-        << box + "    on-click:\n      - mark-list: {key: 1, right: Label1}\n" << QByteArray()
-        << "lin.yaml:10: control 'Check1': 'wrong' is missing";
-    QTest::newRow("natural-size picture of the wrong box")
-        << QByteArray("  - picture: Image1\n    box: [0, 0, 150, 150]\n"
-                      "    image: {source: a.svg, format: bmp24, pixels: [10, 12]}\n")
-        << QByteArray()
-        << "lin.yaml:6: control 'Image1': a picture shown at its natural size of 10 x 12 pixels needs a box of "
-           "150 x 180 twips, not 150 x 150";
-    QTest::newRow("missing text") << QByteArray("  - label: Label1\n    content: intro\n    box: [0, 0, 9, 9]\n")
-                                  << QByteArray("other: \"текст\"\n")
-                                  << "lin.yaml:7: control 'Label1': there is no text 'intro' in content/texts/lin.yaml";
-    QTest::newRow("unused text") << label << QByteArray("intro: \"текст\"\n")
-                                 << "content/texts/lin.yaml:1: text 'intro' is used by no control";
-    QTest::newRow("font size between pixels")
-        << label + "    font: {face: Arial, size: 10}\n" << QByteArray()
-        << "lin.yaml:9: control 'Label1': font size 10 pt is not a whole number of pixels";
-    QTest::newRow("syntax error") << QByteArray("  - label: [unclosed\n") << QByteArray() << "lin.yaml:7:";
+    const QByteArray label = "  - {label: Label1, caption: \"a\", box: [0, 0, 100, 100]";
+    const QByteArray box = "  - {checkbox: Check1, caption: \"стіл\", box: [0, 0, 900, 300]";
+    const QByteArray frame = "  - {frame: Frame1, caption: \"f\", box: [0, 0, 900, 900]}\n";
+    const auto row = [](const char *name, const QByteArray &controls, const QString &fault, const QByteArray &texts = {}) {
+        QTest::newRow(name) << window + "controls:\n" + controls << texts << fault;
+    };
+    const auto file = [](const char *name, const QByteArray &whole, const QString &fault) {
+        QTest::newRow(name) << whole << QByteArray() << fault;
+    };
+    const QString at = QStringLiteral("screens/textbook/lin.yaml:");
+
+    // Records and their properties.
+    row("unknown kind", "  - {widget: W1, box: [0, 0, 1, 1]}\n", at + "3: the record names no control kind");
+    row("record not a mapping", "  - Label1\n", at + "3: a control record is a mapping");
+    row("unknown property", label + ", colour: \"#000000\"}\n", at + "3: control 'Label1': unknown property 'colour'");
+    row("property of another kind", label + ", max: 3}\n", at + "3: control 'Label1': a label has no property 'max'");
+    row("property given twice", label + ", caption: \"b\"}\n", at + "3: 'caption' is given twice");
+    row("missing box", "  - {button: Command1, caption: \"закрити\"}\n", at + "3: control 'Command1': 'box' is missing");
+    row("wrong type", "  - {label: Label1, caption: \"a\", box: [0, 0, wide, 100]}\n",
+        at + "3: control 'Label1': expected a whole number");
+    row("box of the wrong length", "  - {label: Label1, caption: \"a\", box: [0, 0, 100]}\n",
+        at + "3: control 'Label1': expected a list of 4 whole numbers");
+    row("negative size", "  - {label: Label1, caption: \"a\", box: [0, 0, -5, 100]}\n",
+        at + "3: control 'Label1': -5 is outside the allowed range 0 to 99999");
+    row("box far past any display", "  - {label: Label1, caption: \"a\", box: [0, 0, 4294967296, 100]}\n",
+        at + "3: control 'Label1': 4294967296 is outside the allowed range 0 to 99999");
+    row("bad colour", label + ", color: \"#12345\"}\n", at + "3: control 'Label1': '#12345' is neither #RRGGBB nor a system colour");
+    row("font size between pixels", label + ", font: Arial 10}\n",
+        at + "3: control 'Label1': font size 10 pt is not a whole number of pixels");
+    row("font size not finite", label + ", font: Arial nan}\n",
+        at + "3: control 'Label1': a font size is a number of points above 0 and at most 96");
+    row("font size zero", label + ", font: Arial 0}\n",
+        at + "3: control 'Label1': a font size is a number of points above 0 and at most 96");
+    row("unknown font word", label + ", font: Arial 12 heavy}\n",
+        at + "3: control 'Label1': 'heavy' in a font: only 'bold' and then 'italic' may follow the size");
+    row("font as a mapping", label + ", font: {face: Arial, size: 12}}\n", at + "3: control 'Label1': a font is written as");
+    row("duplicate name", label + "}\n" + label + "}\n", at + "4: control 'Label1': duplicate name; first defined at line 3");
+    row("two arrays of one name",
+        "  - {option: Option1, members: [{box: [0, 0, 9, 9]}]}\n  - {option: Option1, members: [{box: [0, 9, 9, 9]}]}\n",
+        at + "4: control 'Option1(0)': duplicate name; first defined at line 3");
+    row("member with a handler of its own", "  - {option: Option1, members: [{box: [0, 0, 9, 9], on-click: [close]}]}\n",
+        at + "3: control 'Option1(0)': 'on-click' belongs to the array, not to one member");
+    row("natural-size picture of the wrong box",
+        "  - {picture: Image1, box: [0, 0, 150, 150], image: {source: a.svg, format: bmp24, pixels: [10, 12]}}\n",
+        at + "3: control 'Image1': a picture shown at its natural size of 10 x 12 pixels needs a box of 150 x 180 twips, "
+             "not 150 x 150");
+    row("picture placed twice", "  - {picture: Image1, box: [0, 0, 150, 180], at: [0, 0],"
+                                " image: {source: a.svg, format: bmp24, pixels: [10, 12]}}\n",
+        at + "3: control 'Image1': a picture is placed by 'box' or by 'at', not both");
+    row("unknown picture key", "  - {picture: Image1, at: [0, 0], image: {source: a.svg, format: bmp24, pixels: [1, 1], dpi: 96}}\n",
+        at + "3: control 'Image1': unknown key 'dpi' in a picture");
+
+    // Defaults.
+    file("default of no kind", "defaults: {lable: {transparent: true}}\n" + window + "controls: []\n",
+         at + "1: defaults: 'lable' is not a kind of record");
+    file("default that cannot be one", "defaults: {label: {box: [0, 0, 1, 1]}}\n" + window + "controls: []\n",
+         at + "1: defaults: 'box' cannot be given as a default");
+
+    // Steps.
+    row("step names a missing control", label + ", on-click: [show: Label9]}\n", at + "3: control 'Label1': there is no control 'Label9'");
+    row("index beyond any array", label + ", on-click: [show: Label1(4294967296)]}\n",
+        at + "3: control 'Label1': index 4294967296 of 'Label1' is beyond the largest array index 63");
+    row("index of a control that is no array", label + ", on-click: [show: Label1(0)]}\n",
+        at + "3: control 'Label1': there is no control 'Label1(0)'");
+    row("step names a missing screen", label + ", on-click: [open: nowhere]}\n", at + "3: control 'Label1': there is no screen 'nowhere'");
+    row("step on the wrong kind", label + ", on-click: [place: {frame: Label1, top: 0}]}\n",
+        at + "3: control 'Label1': 'Label1' is a label, which this step cannot act on");
+    row("scroll step on a label", frame + label + ", on-click: [scroll: {frame: Frame1, origin: 120}]}\n",
+        at + "4: control 'Label1': a label has no use for the step 'scroll'");
+    row("scroll origin out of range",
+        frame + "  - {vscroll: VScroll1, box: [0, 0, 255, 900], on-change: [scroll: {frame: Frame1, origin: 99999}]}\n",
+        at + "4: control 'VScroll1': 99999 is outside the allowed range -32767 to 32767");
+    row("unknown step", label + ", on-click: [blink: Label1]}\n", at + "3: control 'Label1': unknown step 'blink'");
+    row("navigate without a target", label + ", on-click: [navigate: {first: show}]}\n", at + "3: control 'Label1': 'to' is missing");
+    row("misspelt step option", label + ", on-click: [navigate: {to: tila, frist: show}]}\n",
+        at + "3: control 'Label1': unknown key 'frist' in the arguments of 'navigate'");
+    row("place with a bare name", frame + label + ", on-click: [place: Frame1]}\n",
+        at + "4: control 'Label1': the step 'place' is written as place: {frame, top}");
+    row("close with an argument", label + ", on-click: [close: now]}\n",
+        at + "3: control 'Label1': the step 'close' takes no arguments; write it alone");
+    row("open with no screen", label + ", on-click: [open]}\n", at + "3: control 'Label1': the step 'open' needs its arguments");
+    row("handler not a list", label + ", on-click: {open: tila}}\n", at + "3: control 'Label1': a handler is a list of steps");
+    row("marking step on a kind it does not mark", label + ", on-click: [mark-tick: Label1]}\n",
+        at + "3: control 'Label1': a label has no use for the step 'mark-tick'");
+    row("marking step names what it cannot show", box + ", on-click: [mark-tick: Check1]}\n",
+        at + "3: control 'Check1': 'Check1' is a check box, which this step cannot act on");
+    row("marking step without its labels", "  - {dropdown: Combo1, box: [0, 0, 9, 9], entries: [\"а\"],"
+                                           " on-click: [mark-list: {key: 1, right: Label1}]}\n",
+        at + "3: control 'Combo1': 'wrong' is missing");
+    row("misspelt marking option", "  - {dropdown: Combo1, box: [0, 0, 9, 9], entries: [\"а\"],"
+                                   " on-click: [mark-list: {key: 0, right: m1, wrong: m1, hnt: m1}]}\n",
+        at + "3: control 'Combo1': unknown key 'hnt' in the arguments of 'mark-list'");
+    row("marking key not finite", "  - {textbox: Text1, box: [0, 0, 9, 9], on-change: [mark-number: {key: .inf, right: m1, wrong: m1}]}\n",
+        at + "3: control 'Text1': expected a number");
+
+    // Texts.
+    row("missing text", "  - {label: Label1, content: intro, box: [0, 0, 9, 9]}\n",
+        at + "3: control 'Label1': there is no text 'intro' in content/texts/lin.yaml", "other: \"текст\"\n");
+    row("unused text", label + "}\n", "content/texts/lin.yaml:1: text 'intro' is used by no control", "intro: \"текст\"\n");
+    row("invalid UTF-8 in a text", "  - {label: Label1, content: intro, box: [0, 0, 9, 9]}\n",
+        "content/texts/lin.yaml:2: the line is not valid UTF-8", "other: \"a\"\nintro: \"\xd0\x28\"\n");
+
+    // The file itself.
+    file("window not a mapping", "window: x\ncontrols: []\n", at + "1: window: expected a window record");
+    file("unknown key in the window", "window: {client: [10, 10], colour: \"#000000\"}\ncontrols: []\n",
+         at + "1: window: unknown key 'colour' in a window record");
+    file("client far past any display", "window: {client: [99999999, 10]}\ncontrols: []\n",
+         at + "1: window: 99999999 is outside the allowed range 1 to 32767");
+    file("unknown section", window + "controls: []\nscreens: []\n", at + "3: unknown key 'screens' in a screen definition");
+    file("empty file", "", at + "1: the file is empty");
+    file("only comments", "# nothing\n", at + "1: the file is empty");
+    file("bare scalar", "vstup\n", at + "1: expected a screen definition");
+    file("invalid UTF-8 in a caption", window + "controls:\n  - {label: Label1, caption: \"\xff\xfe\", box: [0, 0, 9, 9]}\n",
+         at + "3: the line is not valid UTF-8");
+    file("anchor and alias", window + "controls:\n  - {label: Label1, caption: &c \"a\", box: [0, 0, 9, 9]}\n"
+                                      "  - {label: Label2, caption: *c, box: [0, 0, 9, 9]}\n",
+         at + "3: anchors are not used in definitions");
+    file("deep nesting", window + "controls: " + QByteArray(5000, '[') + QByteArray(5000, ']') + "\n",
+         at + "2: nested deeper than 32 levels");
+    file("deep block nesting", window + "controls:\n" + QByteArray(400, ' ') + "- x\n", at + "3: nested deeper than 160 columns");
+    file("second document", window + "controls: []\n---\nwindow: {}\n", at + "4: a file holds one document");
+    file("syntax error", window + "controls:\n  - {label: [unclosed\n", at + "4:");
 }
 
 void TestDefinitions::faultsNameFileLineAndControl()
 {
-    QFETCH(QByteArray, controls);
+    QFETCH(QByteArray, file);
     QFETCH(QByteArray, texts);
     QFETCH(QString, fault);
-    const LoadResult result = load(controls, texts);
+    const LoadResult result = loadFile(file, texts);
     QVERIFY(!result.definition);
     const bool found = std::any_of(result.faults.begin(), result.faults.end(),
-                                   [&](const QString &f) { return f.contains(fault); });
+                                   [&](const QString &f) { return f.startsWith(fault); });
     QVERIFY2(found, qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(fault, result.faults.join('\n'))));
 }
 
+// One fault for each cause, all of them, in the order of the file.
 void TestDefinitions::allFaultsOfAFileAreReported()
 {
-    const LoadResult result = load("  - label: Label1\n    box: [0, 0, 1, 1]\n    size: 3\n"
-                                   "  - button: Command1\n    caption: \"x\"\n    box: [0, 0, 1, 1]\n"
-                                   "    on-click:\n      - navigate: nowhere\n",
-                                   {},
-                                   "window:\n  name: lit\n  caption: \"x\"\n  client: [10, 10]\n  border: round\n");
-    QCOMPARE(result.faults.size(), 5);
+    const LoadResult result = loadFile("window: {client: [10, 10], border: round}\n"
+                                       "controls:\n"
+                                       "  - {label: Label1, box: [0, 0, 1, 1], size: 3}\n"
+                                       "  - {button: Command1, caption: \"x\", box: [0, 0, 1, 1], on-click: [navigate: nowhere]}\n"
+                                       "  - {option: Option1, members: [{box: [0, 0, 1, 1]}], on-click: [show-chosen: [Label1(100000)]]}\n");
+    const QString at = QStringLiteral("screens/textbook/lin.yaml:");
+    QCOMPARE(result.faults, QStringList({
+                                at + "1: window: 'round' is not one of: fixed-single, fixed-dialog, sizable",
+                                at + "3: control 'Label1': unknown property 'size'",
+                                at + "3: control 'Label1': a label needs caption or a content text",
+                                at + "4: control 'Command1': there is no screen 'nowhere'",
+                                at + "5: control 'Option1': index 100000 of 'Label1' is beyond the largest array index 63",
+                            }));
 }
 
 QTEST_GUILESS_MAIN(TestDefinitions)

@@ -30,18 +30,15 @@ ScrollBarControl *bar(ScreenHarness &h, ScreenId id) { return h.screen(id)->page
 // bottom strip above it, and the scroll bar along the right edge.
 QByteArray scrolledPage(int maximum, int change, int origin)
 {
-    return QStringLiteral("window:\n  name: %1\n  caption: \"x\"\n  client: [13785, 9945]\n"
+    return QStringLiteral("window: {client: [13785, 9945]}\n"
                           "controls:\n"
-                          "  - frame: Frame3\n    caption: \"\"\n    border: false\n    box: [0, 9840, 13575, 135]\n"
-                          "  - frame: Frame2\n    caption: \"\"\n    border: false\n    background: \"#FFFFC0\"\n"
-                          "    box: [240, 9240, 13095, 615]\n"
-                          "  - vscroll: VScroll1\n    box: [13560, 0, 255, 9975]\n    max: %2\n"
-                          "    small-change: %3\n    large-change: %3\n"
-                          "    on-change:\n      - scroll: {frame: Frame1, origin: %4}\n"
+                          "  - {frame: Frame3, border: false, box: [0, 9840, 13575, 135]}\n"
+                          "  - {frame: Frame2, border: false, background: \"#FFFFC0\", box: [240, 9240, 13095, 615]}\n"
+                          "  - {vscroll: VScroll1, box: [13560, 0, 255, 9975], max: %1, change: %2,\n"
+                          "     on-change: [scroll: {frame: Frame1, origin: %3}]}\n"
                           "  - frame: Frame1\n    caption: \"зміст сторінки\"\n    box: [120, 120, 13335, 42480]\n"
                           "    controls:\n"
-                          "      - label: Label1\n        caption: \"текст\"\n        box: [600, 720, 4000, 375]\n")
-        .arg(origin == 0 ? QStringLiteral("vzayemodiya") : QStringLiteral("zz2"))
+                          "      - {label: Label1, caption: \"текст\", box: [600, 720, 4000, 375]}\n")
         .arg(maximum)
         .arg(change)
         .arg(origin)

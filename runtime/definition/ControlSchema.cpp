@@ -6,97 +6,83 @@ namespace {
 
 using K = ControlKind;
 
-constexpr KindSet everyKindButLine = kinds({K::Label, K::Picture, K::Frame, K::PushButton, K::CheckBox, K::OptionButton,
-                                            K::DropDownList, K::TextBox, K::VScrollBar});
+constexpr KindSet everyKindButLine = anyKind & ~kindBit(K::Line);
 constexpr KindSet captioned = kinds({K::Label, K::Frame, K::PushButton, K::CheckBox, K::OptionButton});
-constexpr KindSet lettered = kinds({K::Label, K::Frame, K::PushButton, K::CheckBox, K::OptionButton, K::DropDownList,
-                                    K::TextBox});
-constexpr KindSet coloured = kinds({K::Label, K::Frame, K::PushButton, K::CheckBox, K::OptionButton});
+constexpr KindSet lettered = captioned | kinds({K::DropDownList, K::TextBox});
+constexpr KindSet clicked = kinds({K::Label, K::PushButton, K::CheckBox, K::OptionButton, K::DropDownList});
+constexpr KindSet changed = kinds({K::TextBox, K::VScrollBar});
 
-void readBox(DefinitionReader &reader, const YAML::Node &value, ControlRecord &record)
+void readBox(DefinitionReader &reader, const DefinitionNode &value, ControlRecord &record)
 {
-    const auto v = reader.integers(value, 4);
+    const auto v = reader.integers(value, 4, 0, Bounds::twips);
     record.box = QRect(v[0], v[1], v[2], v[3]);
 }
 
-void readPicture(DefinitionReader &reader, const YAML::Node &value, ControlRecord &record)
+void readPicture(DefinitionReader &reader, const DefinitionNode &value, ControlRecord &record)
 {
     static const QStringList formats = {QStringLiteral("jpeg"), QStringLiteral("jpeg-progressive"),
                                         QStringLiteral("bmp24"), QStringLiteral("bmp4"), QStringLiteral("wmf")};
-    PictureSpec picture;
-    if (!value.IsMap() || !value["source"] || !value["format"] || !value["pixels"]) {
-        reader.fault(value, QStringLiteral("control '%1'").arg(record.name),
-                     QStringLiteral("a picture needs {source, format, pixels}"));
+    static constexpr const char *keys[] = {"source", "format", "pixels"};
+    const QString what = QStringLiteral("a picture: {source, format, pixels}");
+    if (!reader.mapping(value, keys, what))
         return;
-    }
-    for (const auto &entry : value) {
-        const QString key = QString::fromStdString(entry.first.Scalar());
-        if (key == QLatin1String("source")) {
-            picture.source = reader.text(entry.second);
-        } else if (key == QLatin1String("format")) {
-            picture.format = static_cast<PictureFormat>(qMax(0, reader.choice(entry.second, formats)));
-        } else if (key == QLatin1String("pixels")) {
-            const auto size = reader.integers(entry.second, 2, 1);
-            picture.pixels = QSize(size[0], size[1]);
-        } else {
-            reader.fault(entry.first, QStringLiteral("control '%1'").arg(record.name),
-                         QStringLiteral("unknown picture property '%1'").arg(key));
+    PictureSpec picture;
+    for (const char *key : keys)
+        if (!value.find(QLatin1String(key))) {
+            reader.fault(value, QStringLiteral("'%1' is missing in %2").arg(QLatin1String(key), what));
+            return;
         }
-    }
+    picture.source = reader.text(*value.find(u"source"));
+    picture.format = static_cast<PictureFormat>(qMax(0, reader.choice(*value.find(u"format"), formats)));
+    const auto size = reader.integers(*value.find(u"pixels"), 2, 1, Bounds::pictureSide);
+    picture.pixels = QSize(size[0], size[1]);
     record.picture = picture;
 }
 
+// `at` and `box` of a natural-size picture are resolved by the loader, once its size is known.
+void readAt(DefinitionReader &reader, const DefinitionNode &value, ControlRecord &record)
+{
+    const auto v = reader.integers(value, 2, 0, Bounds::twips);
+    record.box.moveTo(v[0], v[1]);
+}
+
+#define READ(body) [](DefinitionReader &r, const DefinitionNode &v, ControlRecord &c) { body; }
+
 const std::array<PropertySpec, 24> table = {{
-    {"index", everyKindButLine | kindBit(K::Line), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.index = r.integer(v); }},
-    {"box", everyKindButLine, everyKindButLine, readBox},
-    {"ends", kindBit(K::Line), kindBit(K::Line),
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) {
-         const auto e = r.integers(v, 4);
+    {"box", everyKindButLine, false, readBox},
+    {"at", kindBit(K::Picture), false, readAt},
+    {"ends", kindBit(K::Line), false, READ({
+         const auto e = r.integers(v, 4, 0, Bounds::twips);
          c.ends = QLine(e[0], e[1], e[2], e[3]);
-     }},
-    {"visible", kinds({K::Label, K::Picture, K::Line}), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.visible = r.boolean(v); }},
-    {"tab", everyKindButLine & ~kindBit(K::Picture), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.tabIndex = r.integer(v); }},
-    {"caption", captioned, kinds({K::Frame, K::PushButton}),
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.caption = r.text(v); }},
+     })},
+    {"visible", kinds({K::Label, K::Picture, K::Line}), true, READ(c.visible = r.boolean(v))},
+    {"tab", everyKindButLine & ~kindBit(K::Picture), false, READ(c.tabIndex = r.integer(v, 0, Bounds::tabIndex))},
+    {"caption", captioned, false, READ(c.caption = r.text(v))},
     // A long text kept under content/texts/, by its key: a label's caption or the entries of a
     // list. The loader reads it.
-    {"content", kindBit(K::Label) | kindBit(K::DropDownList), 0, [](DefinitionReader &, const YAML::Node &, ControlRecord &) {}},
-    {"color", coloured | kindBit(K::Line), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.textColour = r.colour(v); }},
-    {"background", coloured, 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.background = r.colour(v); }},
-    {"transparent", kindBit(K::Label), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.transparent = r.boolean(v); }},
-    {"align", kindBit(K::Label), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) {
-         c.centred = r.choice(v, {QStringLiteral("left"), QStringLiteral("center")}) == 1;
-     }},
-    {"border", kinds({K::Label, K::Frame}), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.border = r.boolean(v); }},
-    {"font", lettered, 0, [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.font = r.font(v); }},
-    {"image", kindBit(K::Picture), kindBit(K::Picture), readPicture},
-    {"stretch", kindBit(K::Picture), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.stretch = r.boolean(v); }},
-    {"entries", kindBit(K::DropDownList), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.entries = r.textList(v); }},
-    {"text", kindBit(K::DropDownList), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.text = r.text(v); }},
-    {"max", kindBit(K::VScrollBar), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.maximum = r.integer(v); }},
-    {"small-change", kindBit(K::VScrollBar), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.smallChange = r.integer(v, 1); }},
-    {"large-change", kindBit(K::VScrollBar), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.largeChange = r.integer(v, 1); }},
-    {"width", kindBit(K::Line), 0,
-     [](DefinitionReader &r, const YAML::Node &v, ControlRecord &c) { c.lineWidth = r.integer(v, 1); }},
-    // Read by the loader itself: the handler and the contents of a frame.
-    {"on-click", kinds({K::Label, K::PushButton, K::CheckBox, K::OptionButton, K::DropDownList}), 0, nullptr},
-    {"on-change", kinds({K::TextBox, K::VScrollBar}), 0, nullptr},
-    {"controls", kindBit(K::Frame), 0, nullptr},
+    {"content", kinds({K::Label, K::DropDownList}), false, nullptr},
+    {"color", captioned | kindBit(K::Line), true, READ(c.textColour = r.colour(v))},
+    {"background", captioned, true, READ(c.background = r.colour(v))},
+    {"transparent", kindBit(K::Label), true, READ(c.transparent = r.boolean(v))},
+    {"align", kindBit(K::Label), true, READ(c.centred = r.choice(v, {QStringLiteral("left"), QStringLiteral("center")}) == 1)},
+    {"border", kinds({K::Label, K::Frame}), true, READ(c.border = r.boolean(v))},
+    {"font", lettered, true, READ(c.font = r.font(v))},
+    {"image", kindBit(K::Picture), false, readPicture},
+    {"stretch", kindBit(K::Picture), true, READ(c.stretch = r.boolean(v))},
+    {"entries", kindBit(K::DropDownList), false, READ(c.entries = r.textList(v))},
+    {"text", kindBit(K::DropDownList), false, READ(c.text = r.text(v))},
+    {"max", kindBit(K::VScrollBar), false, READ(c.maximum = r.integer(v, 0, Bounds::scrollValue))},
+    // Small and large change are equal on every scroll bar.
+    {"change", kindBit(K::VScrollBar), false, READ(c.smallChange = c.largeChange = r.integer(v, 1, Bounds::scrollValue))},
+    {"width", kindBit(K::Line), true, READ(c.lineWidth = r.integer(v, 1, Bounds::lineWidth))},
+    // Read by the loader itself: the handler, the contents of a frame and the members of an array.
+    {"on-click", clicked, false, nullptr},
+    {"on-change", changed, false, nullptr},
+    {"controls", kindBit(K::Frame), false, nullptr},
+    {"members", everyKindButLine | kindBit(K::Line), false, nullptr},
 }};
+
+#undef READ
 
 struct KindName {
     ControlKind kind;
@@ -134,9 +120,10 @@ QString kindWord(ControlKind kind) { return QString::fromLatin1(kindNames[static
 
 const char *eventKey(ControlKind kind)
 {
-    for (const char *key : {"on-click", "on-change"})
-        if (property(QString::fromLatin1(key))->kinds & kindBit(kind))
-            return key;
+    if (clicked & kindBit(kind))
+        return "on-click";
+    if (changed & kindBit(kind))
+        return "on-change";
     return nullptr;
 }
 

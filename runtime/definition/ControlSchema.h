@@ -4,28 +4,16 @@
 #include "ScreenDefinition.h"
 
 #include <QString>
-#include <initializer_list>
 #include <span>
 
-using KindSet = unsigned;
-constexpr KindSet kindBit(ControlKind kind) { return 1u << static_cast<unsigned>(kind); }
-constexpr KindSet kinds(std::span<const ControlKind> list)
-{
-    KindSet set = 0;
-    for (ControlKind kind : list)
-        set |= kindBit(kind);
-    return set;
-}
-constexpr KindSet kinds(std::initializer_list<ControlKind> list) { return kinds(std::span(list.begin(), list.size())); }
-
-// One property of the control records: its key in a definition, the kinds that carry it and
-// how its value is read. Unknown keys, keys on the wrong kind and missing required keys are
-// all found from this table.
+// One property of the control records: its key in a definition, the kinds that carry it,
+// whether a `defaults:` block may give it, and how its value is read. Unknown keys and keys on
+// the wrong kind are found from this table.
 struct PropertySpec {
     const char *key;
     KindSet kinds;
-    KindSet requiredBy;
-    void (*read)(DefinitionReader &reader, const YAML::Node &value, ControlRecord &record);
+    bool defaultable;
+    void (*read)(DefinitionReader &reader, const DefinitionNode &value, ControlRecord &record);
 };
 
 namespace ControlSchema {

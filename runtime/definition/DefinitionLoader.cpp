@@ -7,8 +7,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
-#include <QSet>
-#include <climits>
+#include <new>
 
 namespace {
 
@@ -17,26 +16,38 @@ QString subjectOf(const ControlRecord &record)
     return record.name.isEmpty() ? QString() : QStringLiteral("control '%1'").arg(record.ref().text());
 }
 
+// The values that `defaults:` blocks give, by record word (`label`, `button`, `right`, ...)
+// and property key; a frame's block adds to and overrides its container's.
+using Defaults = QHash<QString, QHash<QString, const DefinitionNode *>>;
+
+// The properties of one record in force: its defaults overlaid by its own keys.
+using Properties = QMap<QString, const DefinitionNode *>;
+
 class Loader
 {
 public:
-    Loader(const DefinitionText &text, const ActionCatalog &catalog)
-        : m_reader(text.file), m_contentReader(text.contentFile), m_text(text), m_catalog(catalog)
+    Loader(const DefinitionText &text, const StepVocabulary &vocabulary)
+        : m_reader(text.file), m_contentReader(text.contentFile), m_text(text), m_vocabulary(vocabulary)
     {
     }
 
     LoadResult load();
 
 private:
+    bool parse(const QByteArray &bytes, DefinitionReader &reader, DefinitionNode &root);
     void readTexts();
-    void readWindow(const YAML::Node &node, WindowRecord &window);
-    std::vector<ControlRecord> readControls(const YAML::Node &list);
-    ControlRecord readControl(const YAML::Node &node);
-    Handler readHandler(const YAML::Node &list, ControlRecord &record);
+    void readPresets();
+    void readWindow(const DefinitionNode &node, WindowRecord &window);
+    Defaults readDefaults(const DefinitionNode *node, Defaults inherited);
+    std::vector<ControlRecord> readControls(const DefinitionNode &list, const Defaults &defaults);
+    void readRecord(const DefinitionNode &node, const Defaults &defaults, std::vector<ControlRecord> &out);
+    bool ownProperties(const DefinitionNode &node, ControlKind kind, bool member, Properties &properties);
+    void applyProperties(const Properties &properties, int line, ControlRecord &record);
+    void readContent(const Properties &properties, int line, ControlRecord &record);
+    Handler readHandler(const DefinitionNode &list, ControlKind kind);
     void checkNames(const std::vector<ControlRecord> &controls);
     void checkReferences();
     void checkPictures(const std::vector<ControlRecord> &controls);
-    void checkCatalog(const ScreenDefinition &definition);
 
     struct PendingRef {
         ControlRef target;
@@ -48,59 +59,65 @@ private:
     DefinitionReader m_reader;
     DefinitionReader m_contentReader;
     const DefinitionText &m_text;
-    const ActionCatalog &m_catalog;
+    const StepVocabulary &m_vocabulary;
     ScreenId m_screen = ScreenId::vstup;
-    QHash<QString, YAML::Node> m_texts; // read as a caption or as a list where it is used
+    DefinitionNode m_root;
+    DefinitionNode m_textsRoot;
+    QHash<QString, const DefinitionNode *> m_texts; // read as a caption or as a list where it is used
     QHash<QString, int> m_textLines;
     QSet<QString> m_usedTexts;
+    std::vector<DefinitionNode> m_presetLooks; // parallel to the vocabulary's presets
     std::vector<PendingRef> m_refs;
     QHash<QString, const ControlRecord *> m_byRef;
 };
+
+bool Loader::parse(const QByteArray &bytes, DefinitionReader &reader, DefinitionNode &root)
+{
+    ParsedFile parsed = parseDefinitionFile(bytes);
+    for (const auto &[line, what] : parsed.faults)
+        reader.fault(line, what);
+    root = std::move(parsed.root);
+    return parsed.faults.empty();
+}
 
 LoadResult Loader::load()
 {
     auto definition = std::make_shared<ScreenDefinition>();
     definition->file = m_text.file;
-    YAML::Node root;
-    try {
-        root = YAML::Load(m_text.yaml.toStdString());
-    } catch (const YAML::Exception &error) {
-        m_reader.fault(error.mark.line + 1, {}, QString::fromStdString(error.msg));
-        return {nullptr, m_reader.faults()};
-    }
 
     const QString screenName = QFileInfo(m_text.file).completeBaseName();
     const auto id = ScreenCatalog::fromName(screenName);
     if (!id) {
-        m_reader.fault(1, {}, QStringLiteral("'%1' is not the name of a screen").arg(screenName));
+        m_reader.fault(1, QStringLiteral("'%1' is not the name of a screen").arg(screenName));
         return {nullptr, m_reader.faults()};
     }
     m_screen = *id;
-    readTexts();
-
-    if (!root.IsMap()) {
-        m_reader.fault(root, {}, QStringLiteral("a screen definition is a mapping with 'window' and 'controls'"));
+    definition->window.id = m_screen;
+    if (!parse(m_text.yaml, m_reader, m_root))
         return {nullptr, m_reader.faults()};
-    }
-    for (const auto &entry : root) {
-        const QString key = QString::fromStdString(entry.first.Scalar());
-        if (key == QLatin1String("window"))
-            readWindow(entry.second, definition->window);
-        else if (key == QLatin1String("controls"))
-            definition->controls = readControls(entry.second);
-        else
-            m_reader.fault(entry.first, {}, QStringLiteral("unknown section '%1'").arg(key));
-    }
-    if (!root["window"])
-        m_reader.fault(root, {}, QStringLiteral("the definition has no window"));
+    readTexts();
+    readPresets();
 
+    static constexpr const char *sections[] = {"window", "defaults", "controls"};
+    if (!m_reader.mapping(m_root, sections, QStringLiteral("a screen definition: {window, defaults, controls}")))
+        return {nullptr, m_reader.faults()};
+    if (const DefinitionNode *window = m_root.find(u"window"))
+        readWindow(*window, definition->window);
+    else
+        m_reader.fault(m_root, QStringLiteral("the definition has no window"));
+    const Defaults defaults = readDefaults(m_root.find(u"defaults"), {});
+    if (const DefinitionNode *controls = m_root.find(u"controls"))
+        definition->controls = readControls(*controls, defaults);
+    else
+        m_reader.fault(m_root, QStringLiteral("the definition has no controls"));
+
+    m_reader.setSubject({});
     checkNames(definition->controls);
     checkReferences();
     checkPictures(definition->controls);
-    checkCatalog(*definition);
     for (auto it = m_textLines.constBegin(); it != m_textLines.constEnd(); ++it)
         if (!m_usedTexts.contains(it.key()))
-            m_contentReader.fault(it.value(), {}, QStringLiteral("text '%1' is used by no control").arg(it.key()));
+            m_contentReader.fault(it.value(), QStringLiteral("text '%1' is used by no control").arg(it.key()));
 
     QStringList faults = m_reader.faults() + m_contentReader.faults();
     if (!faults.isEmpty())
@@ -110,45 +127,46 @@ LoadResult Loader::load()
 
 void Loader::readTexts()
 {
-    if (m_text.contentYaml.isEmpty())
+    if (m_text.contentFile.isEmpty())
         return;
-    try {
-        const YAML::Node texts = YAML::Load(m_text.contentYaml.toStdString());
-        if (!texts.IsMap()) {
-            m_contentReader.fault(texts, {}, QStringLiteral("the texts of a screen are a mapping of key to text"));
-            return;
-        }
-        for (const auto &entry : texts) {
-            const QString key = QString::fromStdString(entry.first.Scalar());
-            m_texts.insert(key, entry.second);
-            m_textLines.insert(key, DefinitionReader::lineOf(entry.first));
-        }
-    } catch (const YAML::Exception &error) {
-        m_contentReader.fault(error.mark.line + 1, {}, QString::fromStdString(error.msg));
+    if (!parse(m_text.contentYaml, m_contentReader, m_textsRoot))
+        return;
+    if (!m_textsRoot.isMap()) {
+        m_contentReader.fault(m_textsRoot, QStringLiteral("the texts of a screen are a mapping of key to text"));
+        return;
+    }
+    for (std::size_t i = 0; i < m_textsRoot.size(); ++i) {
+        const QString &key = m_textsRoot.keys()[qsizetype(i)];
+        m_texts.insert(key, &m_textsRoot[i]);
+        m_textLines.insert(key, m_textsRoot.keyLine(i));
     }
 }
 
-void Loader::readWindow(const YAML::Node &node, WindowRecord &window)
+void Loader::readPresets()
+{
+    for (const RecordPreset &preset : m_vocabulary.presets()) {
+        ParsedFile parsed = parseDefinitionFile(preset.properties);
+        if (!parsed.faults.empty() || !parsed.root.isMap()) {
+            m_reader.fault(1, QStringLiteral("the look of '%1' is not a mapping of properties").arg(preset.word));
+            parsed.root = {};
+        }
+        m_presetLooks.push_back(std::move(parsed.root));
+    }
+}
+
+void Loader::readWindow(const DefinitionNode &node, WindowRecord &window)
 {
     m_reader.setSubject(QStringLiteral("window"));
-    if (!node.IsMap()) {
-        m_reader.fault(node, QStringLiteral("window"), QStringLiteral("expected a mapping"));
+    static constexpr const char *keys[] = {"caption", "client", "background", "border", "min-max", "taskbar", "close-box"};
+    if (!m_reader.mapping(node, keys, QStringLiteral("a window record")))
         return;
-    }
-    window.id = m_screen;
-    for (const auto &entry : node) {
-        const QString key = QString::fromStdString(entry.first.Scalar());
-        const YAML::Node &value = entry.second;
-        if (key == QLatin1String("name")) {
-            const QString name = m_reader.name(value);
-            if (name != ScreenCatalog::name(m_screen))
-                m_reader.fault(value, QStringLiteral("window"),
-                               QStringLiteral("the name '%1' differs from the file's screen '%2'")
-                                   .arg(name, ScreenCatalog::name(m_screen)));
-        } else if (key == QLatin1String("caption")) {
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        const QString &key = node.keys()[qsizetype(i)];
+        const DefinitionNode &value = node[i];
+        if (key == QLatin1String("caption")) {
             window.caption = m_reader.text(value);
         } else if (key == QLatin1String("client")) {
-            const auto size = m_reader.integers(value, 2, 1);
+            const auto size = m_reader.integers(value, 2, 1, Bounds::clientTwips);
             window.client = QSize(size[0], size[1]);
         } else if (key == QLatin1String("background")) {
             window.background = m_reader.colour(value);
@@ -160,184 +178,257 @@ void Loader::readWindow(const YAML::Node &node, WindowRecord &window)
             window.minMaxButtons = m_reader.boolean(value);
         } else if (key == QLatin1String("taskbar")) {
             window.taskbarButton = m_reader.boolean(value);
-        } else {
-            m_reader.fault(entry.first, QStringLiteral("window"), QStringLiteral("unknown property '%1'").arg(key));
+        } else if (key == QLatin1String("close-box")) {
+            window.closeBox = m_reader.boolean(value);
         }
     }
-    for (const char *required : {"name", "caption", "client"})
-        if (!node[required])
-            m_reader.fault(node, QStringLiteral("window"), QStringLiteral("'%1' is missing").arg(QLatin1String(required)));
+    if (!node.find(u"client"))
+        m_reader.fault(node, QStringLiteral("'client' is missing"));
 }
 
-std::vector<ControlRecord> Loader::readControls(const YAML::Node &list)
+Defaults Loader::readDefaults(const DefinitionNode *node, Defaults inherited)
+{
+    if (!node)
+        return inherited;
+    const QString subject = m_reader.subject();
+    m_reader.setSubject(QStringLiteral("defaults"));
+    if (!node->isMap()) {
+        m_reader.fault(*node, QStringLiteral("defaults are a mapping of record kind to properties"));
+    } else {
+        for (std::size_t i = 0; i < node->size(); ++i) {
+            const QString &word = node->keys()[qsizetype(i)];
+            const DefinitionNode &values = (*node)[i];
+            const RecordPreset *preset = m_vocabulary.preset(word);
+            const auto kind = preset ? std::optional(preset->kind) : ControlSchema::kindFromKey(word);
+            if (!kind) {
+                m_reader.fault(node->keyLine(i), QStringLiteral("'%1' is not a kind of record").arg(word));
+                continue;
+            }
+            if (!values.isMap()) {
+                m_reader.fault(values, QStringLiteral("the defaults of '%1' are a mapping of properties").arg(word));
+                continue;
+            }
+            for (std::size_t k = 0; k < values.size(); ++k) {
+                const QString &key = values.keys()[qsizetype(k)];
+                const PropertySpec *property = ControlSchema::property(key);
+                if (!property || !(property->kinds & kindBit(*kind)))
+                    m_reader.fault(values.keyLine(k), QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(*kind), key));
+                else if (!property->defaultable)
+                    m_reader.fault(values.keyLine(k), QStringLiteral("'%1' cannot be given as a default").arg(key));
+                else
+                    inherited[word][key] = &values[k];
+            }
+        }
+    }
+    m_reader.setSubject(subject);
+    return inherited;
+}
+
+std::vector<ControlRecord> Loader::readControls(const DefinitionNode &list, const Defaults &defaults)
 {
     std::vector<ControlRecord> controls;
-    if (!list.IsSequence()) {
-        m_reader.fault(list, {}, QStringLiteral("'controls' is a list of control records"));
+    if (!list.isSequence()) {
+        m_reader.fault(list, QStringLiteral("'controls' is a list of control records"));
         return controls;
     }
-    for (const YAML::Node &node : list)
-        controls.push_back(readControl(node));
+    for (const DefinitionNode &node : list.children())
+        readRecord(node, defaults, controls);
     return controls;
 }
 
-ControlRecord Loader::readControl(const YAML::Node &node)
+// Collects the record's own keys into `properties`; false if the record cannot be read on.
+bool Loader::ownProperties(const DefinitionNode &node, ControlKind kind, bool member, Properties &properties)
 {
-    ControlRecord record;
-    record.line = DefinitionReader::lineOf(node);
-    if (!node.IsMap()) {
-        m_reader.fault(node, {}, QStringLiteral("a control record is a mapping"));
-        return record;
-    }
-    // The record's kind is the one key that names a kind; its value is the control's name.
-    int kindKeys = 0;
-    for (const auto &entry : node) {
-        if (const auto kind = ControlSchema::kindFromKey(QString::fromStdString(entry.first.Scalar()))) {
-            ++kindKeys;
-            record.kind = *kind;
-            m_reader.setSubject({});
-            record.name = m_reader.name(entry.second);
-        }
-    }
-    if (kindKeys != 1) {
-        m_reader.fault(node, {}, kindKeys == 0 ? QStringLiteral("the record names no control kind")
-                                               : QStringLiteral("the record names more than one control kind"));
-        return record;
-    }
-    if (record.kind == ControlKind::Frame)
-        record.border = true;
-    if (record.kind == ControlKind::Line)
-        record.textColour = {QPalette::WindowText};
-
-    if (node["index"])
-        record.index = m_reader.integer(node["index"]);
-    const QString subject = subjectOf(record);
-    m_reader.setSubject(subject);
-    const KindSet bit = kindBit(record.kind);
-    for (const auto &entry : node) {
-        const QString key = QString::fromStdString(entry.first.Scalar());
-        if (ControlSchema::kindFromKey(key))
+    static const QStringList structural = {QStringLiteral("on-click"), QStringLiteral("on-change"),
+                                           QStringLiteral("controls"), QStringLiteral("members")};
+    for (std::size_t i = 0; i < node.size(); ++i) {
+        const QString &key = node.keys()[qsizetype(i)];
+        if (!member && (ControlSchema::kindFromKey(key) || m_vocabulary.preset(key)))
+            continue; // the record's kind and name
+        if (key == QLatin1String("defaults") && kind == ControlKind::Frame && !member)
             continue;
         const PropertySpec *property = ControlSchema::property(key);
         if (!property) {
-            m_reader.fault(entry.first, subject, QStringLiteral("unknown property '%1'").arg(key));
-            continue;
+            m_reader.fault(node.keyLine(i), QStringLiteral("unknown property '%1'").arg(key));
+        } else if (!(property->kinds & kindBit(kind))) {
+            m_reader.fault(node.keyLine(i), QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(kind), key));
+        } else if (member && structural.contains(key)) {
+            m_reader.fault(node.keyLine(i), QStringLiteral("'%1' belongs to the array, not to one member").arg(key));
+        } else if (!structural.contains(key)) {
+            properties[key] = &node[i];
         }
-        if (!(property->kinds & bit)) {
-            m_reader.fault(entry.first, subject,
-                           QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(record.kind), key));
-            continue;
-        }
-        if (property->read)
-            property->read(m_reader, entry.second, record);
     }
-    for (const PropertySpec &property : ControlSchema::properties())
-        if ((property.requiredBy & bit) && !node[property.key])
-            m_reader.fault(node, subject, QStringLiteral("'%1' is missing").arg(QLatin1String(property.key)));
-
-    const bool label = record.kind == ControlKind::Label, list = record.kind == ControlKind::DropDownList;
-    const char *own = label ? "caption" : "entries";
-    if ((label || list) && node[own] && node["content"]) {
-        m_reader.fault(node, subject, QStringLiteral("%1 has either %2 or a content text, not both")
-                                          .arg(ControlSchema::kindWord(record.kind), QLatin1String(own)));
-    } else if ((label || list) && node["content"]) {
-        const QString key = m_reader.text(node["content"]);
-        if (!m_texts.contains(key))
-            m_reader.fault(node["content"], subject,
-                           QStringLiteral("there is no text '%1' in %2")
-                               .arg(key, m_text.contentFile.isEmpty() ? QStringLiteral("the screen's texts")
-                                                                       : m_text.contentFile));
-        else if (label)
-            record.caption = m_contentReader.text(m_texts.value(key));
-        else
-            record.entries = m_contentReader.textList(m_texts.value(key));
-        m_usedTexts.insert(key);
-    } else if (label || list) {
-        if (!node[own])
-            m_reader.fault(node, subject, QStringLiteral("%1 needs %2 or a content text")
-                                              .arg(ControlSchema::kindWord(record.kind), QLatin1String(own)));
-    }
-    if (const char *event = ControlSchema::eventKey(record.kind); event && node[event])
-        record.handler = readHandler(node[event], record);
-    if (record.kind == ControlKind::Frame && node["controls"])
-        record.children = readControls(node["controls"]);
-    if (record.picture)
-        record.picture->resourcePath =
-            pictureResourcePath(m_screen, record.name, record.index, record.picture->format);
-    return record;
+    return true;
 }
 
-Handler Loader::readHandler(const YAML::Node &list, ControlRecord &record)
+void Loader::readRecord(const DefinitionNode &node, const Defaults &defaults, std::vector<ControlRecord> &out)
 {
-    Handler handler;
-    const QString subject = subjectOf(record);
-    if (!list.IsSequence()) {
-        m_reader.fault(list, subject, QStringLiteral("a handler is a list of steps"));
-        return handler;
+    m_reader.setSubject({});
+    if (!node.isMap()) {
+        m_reader.fault(node, QStringLiteral("a control record is a mapping that starts with its kind and name"));
+        return;
     }
-    const auto screenOf = [&](const YAML::Node &node) {
-        const QString name = m_reader.text(node);
-        const auto id = ScreenCatalog::fromName(name);
-        if (!id && node.IsScalar())
-            m_reader.fault(node, subject, QStringLiteral("there is no screen '%1'").arg(name));
-        return id.value_or(m_screen);
-    };
-    const auto refer = [&](const YAML::Node &node, KindSet allowed) {
-        const ControlRef ref = m_reader.control(node);
-        m_refs.push_back({ref, allowed, DefinitionReader::lineOf(node), subject});
-        return ref;
-    };
-    constexpr KindSet showable = kinds({ControlKind::Label, ControlKind::Picture, ControlKind::Line});
-    constexpr KindSet frame = kindBit(ControlKind::Frame);
+    // The record's kind is the one key that names a kind or a preset; its value is the name.
+    QString word;
+    int words = 0;
+    for (const QString &key : node.keys())
+        if (ControlSchema::kindFromKey(key) || m_vocabulary.preset(key)) {
+            word = key;
+            ++words;
+        }
+    if (words != 1) {
+        m_reader.fault(node, words == 0 ? QStringLiteral("the record names no control kind")
+                                        : QStringLiteral("the record names more than one control kind"));
+        return;
+    }
+    const RecordPreset *preset = m_vocabulary.preset(word);
+    const ControlKind kind = preset ? preset->kind : *ControlSchema::kindFromKey(word);
 
-    for (const YAML::Node &step : list) {
-        // A step is a word alone ("close") or a mapping of one word to its arguments.
-        if (!step.IsScalar() && !(step.IsMap() && step.size() == 1)) {
-            m_reader.fault(step, subject, QStringLiteral("a step is a step word, or a mapping of one step word"));
+    ControlRecord record;
+    record.kind = kind;
+    record.line = node.line();
+    record.name = m_reader.name(*node.find(word));
+    if (record.name.isEmpty())
+        return;
+    if (kind == ControlKind::Frame)
+        record.border = true;
+    if (kind == ControlKind::Line)
+        record.textColour = {QPalette::WindowText};
+    m_reader.setSubject(subjectOf(record));
+
+    // Defaults of the kind, then the preset's look and the defaults of the preset, then the
+    // record's own keys: each later one wins.
+    Properties properties;
+    const auto overlay = [&](const QHash<QString, const DefinitionNode *> &values) {
+        for (auto it = values.constBegin(); it != values.constEnd(); ++it)
+            properties[it.key()] = it.value();
+    };
+    overlay(defaults.value(QString::fromLatin1(ControlSchema::kindKey(kind))));
+    if (preset) {
+        const DefinitionNode &look = m_presetLooks[std::size_t(preset - m_vocabulary.presets().data())];
+        for (std::size_t i = 0; i < look.size(); ++i)
+            properties[look.keys()[qsizetype(i)]] = &look[i];
+        overlay(defaults.value(word));
+    }
+    ownProperties(node, kind, false, properties);
+
+    if (const char *event = ControlSchema::eventKey(kind))
+        if (const DefinitionNode *handler = node.find(QLatin1String(event)))
+            record.handler = readHandler(*handler, kind);
+    if (kind == ControlKind::Frame) {
+        const Defaults inner = readDefaults(node.find(u"defaults"), defaults);
+        m_reader.setSubject(subjectOf(record));
+        if (const DefinitionNode *children = node.find(u"controls"))
+            record.children = readControls(*children, inner);
+        m_reader.setSubject(subjectOf(record));
+    }
+
+    const DefinitionNode *members = node.find(u"members");
+    if (!members) {
+        applyProperties(properties, record.line, record);
+        out.push_back(std::move(record));
+        return;
+    }
+    // A control array: the record gives what its members share, each member what is its own.
+    if (kind == ControlKind::Frame && !record.children.empty())
+        m_reader.fault(*members, QStringLiteral("a frame array cannot hold controls"));
+    if (!members->isSequence() || members->size() == 0 || members->size() > std::size_t(Bounds::arrayIndex) + 1) {
+        m_reader.fault(*members, QStringLiteral("'members' is a list of 1 to %1 records").arg(Bounds::arrayIndex + 1));
+        return;
+    }
+    for (std::size_t i = 0; i < members->size(); ++i) {
+        const DefinitionNode &member = (*members)[i];
+        ControlRecord element = record;
+        element.index = int(i);
+        element.line = member.line();
+        m_reader.setSubject(subjectOf(element));
+        if (!member.isMap()) {
+            m_reader.fault(member, QStringLiteral("a member of an array is a mapping of its own properties"));
             continue;
         }
-        const QString word = QString::fromStdString(step.IsScalar() ? step.Scalar() : step.begin()->first.Scalar());
-        const YAML::Node args = step.IsScalar() ? YAML::Node() : step.begin()->second;
-        if (word == QLatin1String("close")) {
-            handler.push_back(CloseStep{});
-        } else if (word == QLatin1String("navigate")) {
-            if (args.IsScalar()) {
-                handler.push_back(NavigateStep{screenOf(args)});
-            } else {
-                NavigateStep navigate{screenOf(args["to"])};
-                if (args["first"])
-                    navigate.showFirst = m_reader.choice(args["first"], {QStringLiteral("hide"), QStringLiteral("show")}) == 1;
-                handler.push_back(navigate);
-            }
-        } else if (word == QLatin1String("open")) {
-            handler.push_back(OpenStep{screenOf(args)});
-        } else if (word == QLatin1String("show")) {
-            handler.push_back(ShowControlStep{refer(args, showable)});
-        } else if (word == QLatin1String("hide")) {
-            handler.push_back(HideControlStep{refer(args, showable)});
-        } else if (word == QLatin1String("place")) {
-            handler.push_back(PlaceFrameStep{refer(args["frame"], frame), m_reader.integer(args["top"], INT_MIN)});
-        } else if (word == QLatin1String("scroll")) {
-            if (record.kind != ControlKind::VScrollBar)
-                m_reader.fault(step, subject, QStringLiteral("only a scroll bar can scroll a frame"));
-            handler.push_back(ScrollFrameStep{refer(args["frame"], frame), m_reader.integer(args["origin"], INT_MIN)});
-        } else if (const ExtensionParser *parse = m_catalog.find(word)) {
-            try {
-                ExtensionParse parsed = (*parse)(args);
-                const auto anyOf = [](const std::vector<ControlKind> &list) { return list.empty() ? ~0u : kinds(list); };
-                if (!(anyOf(parsed.raisedBy) & kindBit(record.kind)))
-                    m_reader.fault(step, subject, QStringLiteral("%1 has no use for the step '%2'")
-                                                      .arg(ControlSchema::kindWord(record.kind), word));
-                for (const ControlRef &ref : parsed.controls)
-                    m_refs.push_back({ref, anyOf(parsed.actsOn), DefinitionReader::lineOf(args), subject});
-                handler.push_back(parsed.step);
-            } catch (const StepFault &fault) {
-                m_reader.fault(args, subject, QString::fromUtf8(fault.what()));
-            } catch (const YAML::Exception &error) {
-                m_reader.fault(args, subject, QString::fromStdString(error.msg));
-            }
+        Properties own = properties;
+        ownProperties(member, kind, true, own);
+        applyProperties(own, element.line, element);
+        out.push_back(std::move(element));
+    }
+}
+
+void Loader::applyProperties(const Properties &properties, int line, ControlRecord &record)
+{
+    for (auto it = properties.constBegin(); it != properties.constEnd(); ++it)
+        if (const PropertySpec *property = ControlSchema::property(it.key()); property && property->read)
+            property->read(m_reader, *it.value(), record);
+
+    const auto has = [&](const char *key) { return properties.contains(QLatin1String(key)); };
+    const ControlKind kind = record.kind;
+    if (kind == ControlKind::Line) {
+        if (!has("ends"))
+            m_reader.fault(line, QStringLiteral("'ends' is missing"));
+    } else if (kind == ControlKind::Picture && has("at")) {
+        if (has("box"))
+            m_reader.fault(line, QStringLiteral("a picture is placed by 'box' or by 'at', not both"));
+        else if (record.stretch)
+            m_reader.fault(line, QStringLiteral("a stretched picture needs its 'box'"));
+        else if (record.picture)
+            record.box.setSize(record.picture->naturalPixels() * Twips::perPixel);
+    } else if (!has("box")) {
+        m_reader.fault(line, kind == ControlKind::Picture ? QStringLiteral("'box' (or 'at' for a natural-size picture) is missing")
+                                                           : QStringLiteral("'box' is missing"));
+    }
+    if (kind == ControlKind::Picture && !has("image"))
+        m_reader.fault(line, QStringLiteral("'image' is missing"));
+    if ((kind == ControlKind::PushButton || (kind == ControlKind::Frame && record.border)) && !has("caption"))
+        m_reader.fault(line, QStringLiteral("'caption' is missing"));
+    readContent(properties, line, record);
+    if (record.picture)
+        record.picture->resourcePath = pictureResourcePath(m_screen, record.name, record.index, record.picture->format);
+}
+
+void Loader::readContent(const Properties &properties, int line, ControlRecord &record)
+{
+    const bool label = record.kind == ControlKind::Label, list = record.kind == ControlKind::DropDownList;
+    if (!label && !list)
+        return;
+    const char *own = label ? "caption" : "entries";
+    const DefinitionNode *content = properties.value(QStringLiteral("content"));
+    const bool hasOwn = properties.contains(QLatin1String(own));
+    if (hasOwn && content) {
+        m_reader.fault(line, QStringLiteral("%1 has either %2 or a content text, not both")
+                                 .arg(ControlSchema::kindWord(record.kind), QLatin1String(own)));
+    } else if (content) {
+        const QString key = m_reader.text(*content);
+        const DefinitionNode *text = m_texts.value(key);
+        if (!text) {
+            if (content->isScalar())
+                m_reader.fault(*content, QStringLiteral("there is no text '%1' in %2")
+                                             .arg(key, m_text.contentFile.isEmpty() ? QStringLiteral("the screen's texts")
+                                                                                     : m_text.contentFile));
         } else {
-            m_reader.fault(step, subject, QStringLiteral("unknown step '%1'").arg(word));
+            m_contentReader.setSubject({});
+            if (label)
+                record.caption = m_contentReader.text(*text);
+            else
+                record.entries = m_contentReader.textList(*text);
+        }
+        m_usedTexts.insert(key);
+    } else if (!hasOwn) {
+        m_reader.fault(line, QStringLiteral("%1 needs %2 or a content text").arg(ControlSchema::kindWord(record.kind), QLatin1String(own)));
+    }
+}
+
+Handler Loader::readHandler(const DefinitionNode &list, ControlKind kind)
+{
+    Handler handler;
+    if (!list.isSequence()) {
+        m_reader.fault(list, QStringLiteral("a handler is a list of steps"));
+        return handler;
+    }
+    for (const DefinitionNode &node : list.children()) {
+        std::vector<std::pair<ControlRef, KindSet>> named;
+        if (auto step = m_vocabulary.read(m_reader, node, kind, named)) {
+            handler.push_back(std::move(*step));
+            for (const auto &[ref, allowed] : named)
+                m_refs.push_back({ref, allowed, node.line(), m_reader.subject()});
         }
     }
     return handler;
@@ -345,42 +436,19 @@ Handler Loader::readHandler(const YAML::Node &list, ControlRecord &record)
 
 void Loader::checkNames(const std::vector<ControlRecord> &controls)
 {
-    QMap<QString, std::vector<const ControlRecord *>> byName;
+    // The first record of each name; an array's members follow one another in one record.
+    QHash<QString, const ControlRecord *> first;
     forEachControl(controls, [&](const ControlRecord &record) {
-        if (!record.name.isEmpty())
-            byName[record.name].push_back(&record);
+        const ControlRecord *earlier = first.value(record.name);
+        if (!earlier) {
+            first.insert(record.name, &record);
+        } else if (record.index <= 0 || earlier->index < 0) {
+            m_reader.fault(record.line, QStringLiteral("%1: duplicate name; first defined at line %2")
+                                            .arg(subjectOf(record)).arg(earlier->line));
+            return;
+        }
+        m_byRef.insert(record.ref().text(), &record);
     });
-    for (auto it = byName.cbegin(); it != byName.cend(); ++it) {
-        const auto &records = it.value();
-        const bool array = std::any_of(records.begin(), records.end(), [](auto *r) { return r->index >= 0; });
-        if (!array) {
-            for (std::size_t i = 1; i < records.size(); ++i)
-                m_reader.fault(records[i]->line, subjectOf(*records[i]),
-                               QStringLiteral("duplicate name; first defined at line %1").arg(records[0]->line));
-            m_byRef.insert(it.key(), records[0]);
-            continue;
-        }
-        std::vector<const ControlRecord *> byIndex;
-        for (const ControlRecord *record : records) {
-            if (record->index < 0) {
-                m_reader.fault(record->line, subjectOf(*record), QStringLiteral("shares its name with a control array"));
-                continue;
-            }
-            if (record->kind != records[0]->kind)
-                m_reader.fault(record->line, subjectOf(*record),
-                               QStringLiteral("is not of the same kind as the rest of its array"));
-            if (std::size_t(record->index) >= byIndex.size())
-                byIndex.resize(record->index + 1, nullptr);
-            if (byIndex[record->index])
-                m_reader.fault(record->line, subjectOf(*record), QStringLiteral("duplicate index in its array"));
-            byIndex[record->index] = record;
-            m_byRef.insert(record->ref().text(), record);
-        }
-        for (std::size_t i = 0; i < byIndex.size(); ++i)
-            if (!byIndex[i])
-                m_reader.fault(records[0]->line, QStringLiteral("control array '%1'").arg(it.key()),
-                               QStringLiteral("has no member with index %1").arg(i));
-    }
 }
 
 void Loader::checkReferences()
@@ -389,12 +457,12 @@ void Loader::checkReferences()
         if (ref.target.name.isEmpty())
             continue;
         const ControlRecord *target = m_byRef.value(ref.target.text());
+        const QString place = ref.subject.isEmpty() ? QString() : ref.subject + QStringLiteral(": ");
         if (!target) {
-            m_reader.fault(ref.line, ref.subject, QStringLiteral("there is no control '%1'").arg(ref.target.text()));
+            m_reader.fault(ref.line, place + QStringLiteral("there is no control '%1'").arg(ref.target.text()));
         } else if (!(ref.allowed & kindBit(target->kind))) {
-            m_reader.fault(ref.line, ref.subject,
-                           QStringLiteral("'%1' is %2, which this step cannot act on")
-                               .arg(ref.target.text(), ControlSchema::kindWord(target->kind)));
+            m_reader.fault(ref.line, place + QStringLiteral("'%1' is %2, which this step cannot act on")
+                                                 .arg(ref.target.text(), ControlSchema::kindWord(target->kind)));
         }
     }
 }
@@ -407,9 +475,10 @@ void Loader::checkPictures(const std::vector<ControlRecord> &controls)
         const QSize natural = record.picture->naturalPixels();
         const QSize expected = natural * Twips::perPixel;
         if (record.box.size() != expected)
-            m_reader.fault(record.line, subjectOf(record),
-                           QStringLiteral("a picture shown at its natural size of %1 x %2 pixels needs a box of %3 x %4 "
-                                          "twips, not %5 x %6")
+            m_reader.fault(record.line,
+                           QStringLiteral("%1: a picture shown at its natural size of %2 x %3 pixels needs a box of %4 x %5 "
+                                          "twips, not %6 x %7")
+                               .arg(subjectOf(record))
                                .arg(natural.width())
                                .arg(natural.height())
                                .arg(expected.width())
@@ -419,23 +488,17 @@ void Loader::checkPictures(const std::vector<ControlRecord> &controls)
     });
 }
 
-void Loader::checkCatalog(const ScreenDefinition &definition)
-{
-    bool scrolls = false;
-    forEachControl(definition.controls, [&](const ControlRecord &record) {
-        for (const Step &step : record.handler)
-            scrolls = scrolls || std::holds_alternative<ScrollFrameStep>(step);
-    });
-    if (scrolls != ScreenCatalog::info(m_screen).scrolls)
-        m_reader.fault(1, {}, scrolls ? QStringLiteral("the screen scrolls a frame but is listed as not scrolling")
-                                      : QStringLiteral("the screen is listed as scrolling but no scroll bar moves a frame"));
-}
-
 } // namespace
 
-LoadResult loadScreenDefinition(const DefinitionText &text, const ActionCatalog &catalog)
+LoadResult loadScreenDefinition(const DefinitionText &text, const StepVocabulary &vocabulary)
 {
-    return Loader(text, catalog).load();
+    try {
+        return Loader(text, vocabulary).load();
+    } catch (const std::bad_alloc &) {
+        return {nullptr, {QStringLiteral("%1: not enough memory to load the definition").arg(text.file)}};
+    } catch (const std::exception &error) {
+        return {nullptr, {QStringLiteral("%1: %2").arg(text.file, QString::fromLocal8Bit(error.what()))}};
+    }
 }
 
 QString pictureResourcePath(ScreenId screen, const QString &control, int index, PictureFormat format)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ActionCatalog.h"
 #include "ScreenDefinition.h"
+#include "StepVocabulary.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -19,7 +19,8 @@ struct LoadResult {
     QStringList faults;                                  // "file:line: control 'Name': what is wrong"
 };
 
-LoadResult loadScreenDefinition(const DefinitionText &text, const ActionCatalog &catalog);
+// Never throws: whatever the texts hold, the result is a definition or a list of faults.
+LoadResult loadScreenDefinition(const DefinitionText &text, const StepVocabulary &vocabulary);
 
 // Where the rendered picture of a control is embedded, relative to ":/".
 QString pictureResourcePath(ScreenId screen, const QString &control, int index, PictureFormat format);

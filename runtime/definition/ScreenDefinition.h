@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Action.h"
+#include "Step.h"
 #include "MetafileFormat.h"
 #include "ScreenCatalog.h"
 
@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QSize>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <variant>
 #include <vector>
@@ -23,6 +24,18 @@ constexpr bool isWindowless(ControlKind kind)
     return kind == ControlKind::Label || kind == ControlKind::Picture || kind == ControlKind::Line;
 }
 constexpr bool takesFocus(ControlKind kind) { return !isWindowless(kind) && kind != ControlKind::Frame; }
+
+// A set of control kinds, written `kinds({ControlKind::Label, ControlKind::Picture})`.
+using KindSet = unsigned;
+constexpr KindSet kindBit(ControlKind kind) { return 1u << static_cast<unsigned>(kind); }
+constexpr KindSet kinds(std::initializer_list<ControlKind> list)
+{
+    KindSet set = 0;
+    for (ControlKind kind : list)
+        set |= kindBit(kind);
+    return set;
+}
+constexpr KindSet anyKind = (1u << 10) - 1;
 
 enum class FontFace { MsSansSerif, Arial, TimesNewRoman, MonotypeCorsiva };
 
@@ -96,14 +109,18 @@ struct ControlRecord {
     ControlRef ref() const { return {name, index}; }
 };
 
+// The caption of nearly every window; a window record that gives none has it.
+inline const QString commonWindowCaption = QStringLiteral("Електронний посібник з фізики, 7 клас");
+
 struct WindowRecord {
     ScreenId id = ScreenId::vstup;
-    QString caption;
+    QString caption = commonWindowCaption;
     QSize client; // twips
     ColourSpec background{QColor(0x80, 0x80, 0x00)};
     BorderStyle border = BorderStyle::FixedSingle;
     bool minMaxButtons = false;
     bool taskbarButton = true;
+    bool closeBox = false; // whether the title bar carries a close box
 };
 
 struct ScreenDefinition {

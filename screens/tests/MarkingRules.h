@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -7,6 +8,10 @@
 // How a typed answer is judged. The tick, choice and list items need no rule of their own:
 // the control's state is the verdict.
 namespace MarkingRules {
+
+// The text colours of the feedback labels "молодець" and "помилка".
+inline const QColor rightColour{0x80, 0x00, 0x00};
+inline const QColor wrongColour{0xC0, 0x00, 0x00};
 
 // None: the item shows neither "молодець" nor "помилка".
 enum class Verdict { Right, Wrong, None };

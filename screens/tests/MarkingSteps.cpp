@@ -3,128 +3,66 @@
 #include "HandlerContext.h"
 #include "MarkingRules.h"
 #include "ScreenWindow.h"
-#include "StepArguments.h"
+#include "definition/StepVocabulary.h"
 
 using MarkingRules::Verdict;
 
 namespace {
 
-// The pair of labels of a list or typed item, and the hint that goes with "помилка".
-struct FeedbackPair {
-    ControlRef right, wrong;
-    std::optional<ControlRef> hint;
+using K = ControlKind;
+constexpr KindSet labels = kindBit(K::Label);
 
-    void show(HandlerContext &context, Verdict verdict) const
-    {
-        context.screen.control(right)->setVisible(verdict == Verdict::Right);
-        context.screen.control(wrong)->setVisible(verdict == Verdict::Wrong);
-        if (hint)
-            context.screen.control(*hint)->setVisible(verdict == Verdict::Wrong);
-    }
-    std::vector<ControlRef> controls() const
-    {
-        std::vector<ControlRef> all{right, wrong};
-        if (hint)
-            all.push_back(*hint);
-        return all;
-    }
-    static FeedbackPair read(const YAML::Node &arguments)
-    {
-        FeedbackPair pair{StepArguments::control(StepArguments::required(arguments, "right")),
-                          StepArguments::control(StepArguments::required(arguments, "wrong")), std::nullopt};
-        if (arguments["hint"])
-            pair.hint = StepArguments::control(arguments["hint"]);
-        return pair;
-    }
+// The labels of a list or typed item and the hint that goes with "помилка", as the last
+// arguments of its step: right, wrong, hint.
+const std::vector<ArgumentSpec> pair = {
+    {"right", ArgumentType::Control, true, labels},
+    {"wrong", ArgumentType::Control, true, labels},
+    {"hint", ArgumentType::Control, false, labels},
 };
 
-class MarkTick : public ExtensionStep
+std::vector<ArgumentSpec> withPair(std::vector<ArgumentSpec> arguments)
 {
-public:
-    explicit MarkTick(ControlRef label) : m_label(std::move(label)) {}
-    void run(HandlerContext &context) const override
-    {
-        if (context.value == 1) // unticking leaves the verdict that ticking showed
-            context.screen.control(m_label)->show();
-    }
+    arguments.insert(arguments.end(), pair.begin(), pair.end());
+    return arguments;
+}
 
-private:
-    ControlRef m_label;
-};
-
-class MarkList : public ExtensionStep
+void showVerdict(HandlerContext &context, const Step &step, std::size_t first, Verdict verdict)
 {
-public:
-    MarkList(int key, FeedbackPair pair) : m_key(key), m_pair(std::move(pair)) {}
-    void run(HandlerContext &context) const override
-    {
-        m_pair.show(context, context.value == m_key ? Verdict::Right : Verdict::Wrong);
-    }
+    context.screen.control(step.get<ControlRef>(first))->setVisible(verdict == Verdict::Right);
+    context.screen.control(step.get<ControlRef>(first + 1))->setVisible(verdict == Verdict::Wrong);
+    if (step.has(first + 2))
+        context.screen.control(step.get<ControlRef>(first + 2))->setVisible(verdict == Verdict::Wrong);
+}
 
-private:
-    int m_key;
-    FeedbackPair m_pair;
-};
-
-class MarkText : public ExtensionStep
+QByteArray feedbackLook(const char *caption, const QColor &colour)
 {
-public:
-    MarkText(QStringList accepted, FeedbackPair pair) : m_accepted(std::move(accepted)), m_pair(std::move(pair)) {}
-    void run(HandlerContext &context) const override
-    {
-        m_pair.show(context, MarkingRules::typedText(context.text, m_accepted));
-    }
-
-private:
-    QStringList m_accepted;
-    FeedbackPair m_pair;
-};
-
-class MarkNumber : public ExtensionStep
-{
-public:
-    MarkNumber(double key, FeedbackPair pair) : m_key(key), m_pair(std::move(pair)) {}
-    void run(HandlerContext &context) const override
-    {
-        m_pair.show(context, MarkingRules::typedNumber(context.text, m_key));
-    }
-
-private:
-    double m_key;
-    FeedbackPair m_pair;
-};
-
-ExtensionParse marking(std::shared_ptr<const ExtensionStep> step, std::vector<ControlRef> labels, ControlKind raisedBy)
-{
-    return {std::move(step), std::move(labels), {raisedBy}, StepArguments::showable};
+    return QStringLiteral("{caption: \"%1\", color: \"%2\", font: MS Sans Serif 12, transparent: true, visible: false}")
+        .arg(QString::fromUtf8(caption), colour.name().toUpper())
+        .toUtf8();
 }
 
 } // namespace
 
-void registerMarkingSteps(ActionCatalog &catalog)
+void registerMarkingSteps(StepVocabulary &vocabulary)
 {
-    catalog.add(QStringLiteral("mark-tick"), [](const YAML::Node &arguments) {
-        const ControlRef label = StepArguments::control(arguments);
-        return marking(std::make_shared<MarkTick>(label), {label}, ControlKind::CheckBox);
-    });
-    catalog.add(QStringLiteral("mark-list"), [](const YAML::Node &arguments) {
-        const FeedbackPair pair = FeedbackPair::read(arguments);
-        const int key = StepArguments::integer(StepArguments::required(arguments, "key"));
-        return marking(std::make_shared<MarkList>(key, pair), pair.controls(), ControlKind::DropDownList);
-    });
-    catalog.add(QStringLiteral("mark-text"), [](const YAML::Node &arguments) {
-        const FeedbackPair pair = FeedbackPair::read(arguments);
-        const YAML::Node accept = StepArguments::required(arguments, "accept");
-        QStringList accepted;
-        if (!accept.IsSequence() || accept.size() == 0)
-            throw StepFault("'accept' is a list of the accepted texts");
-        for (const YAML::Node &text : accept)
-            accepted << StepArguments::text(text);
-        return marking(std::make_shared<MarkText>(accepted, pair), pair.controls(), ControlKind::TextBox);
-    });
-    catalog.add(QStringLiteral("mark-number"), [](const YAML::Node &arguments) {
-        const FeedbackPair pair = FeedbackPair::read(arguments);
-        const double key = StepArguments::number(StepArguments::required(arguments, "key"));
-        return marking(std::make_shared<MarkNumber>(key, pair), pair.controls(), ControlKind::TextBox);
-    });
+    vocabulary.add({QStringLiteral("mark-tick"), kindBit(K::CheckBox), {{"label", ArgumentType::Control, true, labels}},
+                    [](HandlerContext &context, const Step &step) {
+                        if (context.value == 1) // unticking leaves the verdict that ticking showed
+                            context.screen.control(step.get<ControlRef>(0))->show();
+                    }});
+    vocabulary.add({QStringLiteral("mark-list"), kindBit(K::DropDownList),
+                    withPair({{"key", ArgumentType::WholeNumber, true, anyKind, 0, Bounds::arrayIndex}}),
+                    [](HandlerContext &context, const Step &step) {
+                        showVerdict(context, step, 1, context.value == step.get<int>(0) ? Verdict::Right : Verdict::Wrong);
+                    }});
+    vocabulary.add({QStringLiteral("mark-text"), kindBit(K::TextBox), withPair({{"accept", ArgumentType::Texts}}),
+                    [](HandlerContext &context, const Step &step) {
+                        showVerdict(context, step, 1, MarkingRules::typedText(context.text, step.get<QStringList>(0)));
+                    }});
+    vocabulary.add({QStringLiteral("mark-number"), kindBit(K::TextBox), withPair({{"key", ArgumentType::Number}}),
+                    [](HandlerContext &context, const Step &step) {
+                        showVerdict(context, step, 1, MarkingRules::typedNumber(context.text, step.get<double>(0)));
+                    }});
+    vocabulary.addPreset({QStringLiteral("right"), K::Label, feedbackLook("молодець", MarkingRules::rightColour)});
+    vocabulary.addPreset({QStringLiteral("wrong"), K::Label, feedbackLook("помилка", MarkingRules::wrongColour)});
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class ActionCatalog;
+class StepVocabulary;
 
 // The steps that mark the answers of the test screens at once, each acting only on the
 // feedback labels its own item names:
@@ -9,4 +9,6 @@ class ActionCatalog;
 //   mark-text: {accept: ["13"], right: .., wrong: .., hint: ..}   the typed text, exactly
 //   mark-number: {key: 600, right: .., wrong: ..}   the typed text as a number in the user's locale
 // A choice item marks with `show-chosen`.
-void registerMarkingSteps(ActionCatalog &catalog);
+// And the feedback labels themselves, with the look the tests give them:
+//   - {right: m1, box: [...]}    "молодець"        - {wrong: pom1, box: [...]}    "помилка"
+void registerMarkingSteps(StepVocabulary &vocabulary);

@@ -22,8 +22,7 @@ int main(int argc, char *argv[])
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
     const QDir out(QString::fromLocal8Bit(argv[2]));
-    ActionCatalog catalog;
-    registerScreenExtensions(catalog);
+    const StepVocabulary vocabulary = aidVocabulary();
 
     QStringList faults;
     QStringList embedded;
@@ -31,7 +30,7 @@ int main(int argc, char *argv[])
         const auto text = readDefinition(root, screen.id);
         if (!text)
             continue;
-        const LoadResult loaded = loadScreenDefinition(*text, catalog);
+        const LoadResult loaded = loadScreenDefinition(*text, vocabulary);
         faults += loaded.faults;
         if (!loaded.definition)
             continue;
