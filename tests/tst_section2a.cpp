@@ -25,20 +25,6 @@ private slots:
 
 namespace {
 
-// Stands in for the states-of-matter page where this build does not define it, so that the
-// chain can be followed to its door.
-const QByteArray standInStatesPage = "window:\n  name: agregat\n  caption: \"x\"\n  client: [13815, 9975]\n"
-                                     "controls:\n"
-                                     "  - vscroll: VScroll1\n    box: [13440, 0, 255, 9975]\n    max: 2000\n"
-                                     "    small-change: 6000\n    large-change: 6000\n"
-                                     "    on-change:\n      - scroll: {frame: Frame1, origin: 0}\n"
-                                     "  - frame: Frame1\n    caption: \"агрегатний стан\"\n    box: [120, 120, 13215, 12735]\n";
-
-void defineStatesPageIfMissing(ScreenHarness &h)
-{
-    if (!EmbeddedDefinitions().definition(ScreenId::agregat))
-        h.definitions.define(ScreenId::agregat, standInStatesPage);
-}
 
 QString nameOf(ScreenId id) { return ScreenCatalog::name(id); }
 
@@ -77,7 +63,6 @@ void TestSection2a::everyWayInOpensItsScreen()
     QFETCH(int, target);
     QFETCH(QString, closer);
     ScreenHarness h;
-    defineStatesPageIfMissing(h);
     h.show(ScreenId(from));
     h.click(ScreenId(from), control);
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
@@ -148,7 +133,6 @@ void TestSection2a::picturesStayOpenWhileThePagesMoveOn()
 void TestSection2a::chainRunsFromTheFirstTestToStatesOfMatter()
 {
     ScreenHarness h;
-    defineStatesPageIfMissing(h);
     h.show(ScreenId::zz1);
     h.click(ScreenId::zz1, "Command3");
     QCOMPARE(h.visibleScreens(), QStringList{"tilrech"});

@@ -30,10 +30,8 @@ int scrollValue(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScroll
 // buttons are tested whether or not those pages are defined yet.
 QByteArray neighbour(const char *name)
 {
-    return QStringLiteral("window:\n  name: %1\n  caption: \"x\"\n  client: [13815, 9975]\n"
-                          "controls:\n  - label: Label1\n    caption: \"сторінка\"\n    box: [600, 600, 4000, 375]\n")
-        .arg(QLatin1String(name))
-        .toUtf8();
+    return "window: {caption: \"" + QByteArray(name) + "\", client: [13815, 9975]}\n"
+           "controls:\n  - {label: Label1, caption: \"сторінка\", box: [600, 600, 4000, 375]}\n";
 }
 
 void defineNeighbours(ScreenHarness &h)
