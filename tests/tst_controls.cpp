@@ -19,6 +19,8 @@ private slots:
     void cleanup() { m_h.reset(); }
     void clickReachesTheTopmostVisibleControl_data();
     void clickReachesTheTopmostVisibleControl();
+    void linkClicksOnlyWhenReleasedOverIt_data();
+    void linkClicksOnlyWhenReleasedOverIt();
     void optionArraysAreSeparateGroups();
     void checkBoxReportsItsTick();
     void dropDownRaisesOnlyWhenAnEntryIsChosen();
@@ -73,6 +75,29 @@ void TestControls::clickReachesTheTopmostVisibleControl()
     if (!handler.isEmpty())
         expected << handler.replace(QLatin1String("(-1)"), QLatin1String("=0"));
     QCOMPARE(recorded(), expected);
+}
+
+void TestControls::linkClicksOnlyWhenReleasedOverIt_data()
+{
+    QTest::addColumn<QPoint>("release"); // pixels from the link's top-left; the link is 200 x 40
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("released inside") << QPoint(150, 30) << true;
+    QTest::newRow("released below") << QPoint(40, 41) << false;
+    QTest::newRow("released to the right") << QPoint(201, 20) << false;
+    QTest::newRow("released above") << QPoint(40, -1) << false;
+}
+
+void TestControls::linkClicksOnlyWhenReleasedOverIt()
+{
+    QFETCH(QPoint, release);
+    QFETCH(bool, clicks);
+    QWidget *link = m_h->control(id, "Label1");
+    QCOMPARE(link->size(), QSize(200, 40));
+    // The press is inside; the release comes to the link wherever it happens, as the mouse
+    // stays with the control it was pressed on.
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(40, 20));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, release);
+    QCOMPARE(recorded(), clicks ? QStringList{"Label1=0"} : QStringList{});
 }
 
 void TestControls::optionArraysAreSeparateGroups()
