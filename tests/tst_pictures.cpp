@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
+#include <QtEndian>
 
 // Every picture format the artwork tool writes reads back as the drawing it came from, and
 // the metafile player turns away damaged files without reading out of bounds.
@@ -137,6 +138,20 @@ void TestPictures::damagedMetafilesAreRejected_data()
     QVERIFY(sel > 0);
     select.replace(sel + 2, 2, QByteArray("\x09\x00", 2));
     QTest::newRow("select of a missing object") << select;
+    // The header counts three object slots, numbered 0 to 2.
+    QCOMPARE(word(good, 22 + 10), quint16(3));
+    QTest::newRow("select of slot 3 of three") << QByteArray(select).replace(sel + 2, 2, QByteArray("\x03\x00", 2));
+    // The end-of-file record (three words: size 3, function 0) is the last record; without it,
+    // or with another record in its place, the records just stop.
+    QCOMPARE(good.right(6), QByteArray("\x03\x00\x00\x00\x00\x00", 6));
+    const quint32 words = word(good, 22 + 6) | (quint32(word(good, 22 + 8)) << 16);
+    const auto wordCount = [](quint32 n) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<quint32>(n, bytes.data());
+        return bytes;
+    };
+    QTest::newRow("no end-of-file record") << QByteArray(good).chopped(6).replace(22 + 6, 4, wordCount(words - 3));
+    QTest::newRow("another record in place of the end") << patched(good.size() - 2, QByteArray("\x02\x01", 2));
 }
 
 void TestPictures::damagedMetafilesAreRejected()
