@@ -16,6 +16,7 @@ class TestPictures : public QObject
 private slots:
     void renderedFormatsReadBack_data();
     void renderedFormatsReadBack();
+    void fourBitBitmapKeepsEveryPixel();
     void damagedMetafilesAreRejected_data();
     void damagedMetafilesAreRejected();
     void everyTruncationOfAMetafileIsRejected();
@@ -112,6 +113,24 @@ void TestPictures::renderedFormatsReadBack()
     const QImage reference = decoded(rendered(PictureFormat::Bmp24), PictureFormat::Bmp24);
     const double off = difference(image, reference);
     QVERIFY2(off <= tolerance, qPrintable(QString::number(off)));
+}
+
+void TestPictures::fourBitBitmapKeepsEveryPixel()
+{
+    // palette.svg: the sixteen colours of the 4-bit palette, one to a pixel, in an odd width.
+    const QStringList colours{"#000000", "#800000", "#008000", "#808000", "#000080", "#800080", "#008080", "#C0C0C0",
+                              "#808080", "#FF0000", "#00FF00", "#FFFF00", "#0000FF", "#FF00FF", "#00FFFF", "#FFFFFF"};
+    QString error;
+    const auto bytes =
+        PictureRenderer::render(artRoot, {QStringLiteral("palette.svg"), PictureFormat::Bmp4, QSize(17, 2), {}}, Qt::white, &error);
+    QVERIFY2(bytes, qPrintable(error));
+    QCOMPARE(int(word(*bytes, 28)), 4);
+    const QImage image = decoded(*bytes, PictureFormat::Bmp4);
+    QCOMPARE(image.size(), QSize(17, 2));
+    for (int x = 0; x < 17; ++x) {
+        QCOMPARE(QColor(image.pixel(x, 0)), QColor(colours[x % 16]));
+        QCOMPARE(QColor(image.pixel(x, 1)), QColor(colours[15 - x % 16]));
+    }
 }
 
 void TestPictures::damagedMetafilesAreRejected_data()
