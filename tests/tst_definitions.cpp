@@ -149,7 +149,17 @@ void TestDefinitions::allFaultsOfAFileAreReported()
                                    "    on-click:\n      - navigate: nowhere\n",
                                    {},
                                    "window:\n  name: lit\n  caption: \"x\"\n  client: [10, 10]\n  border: round\n");
-    QCOMPARE(result.faults.size(), 5);
+    // Every fault, in whatever order: the window's name and border, the label's unknown property
+    // and missing caption, and the button's unknown screen.
+    const QStringList expected{"lin.yaml:2: window: the name 'lit' differs from the file's screen 'lin'",
+                               "lin.yaml:5: window: 'round' is not one of",
+                               "lin.yaml:7: control 'Label1': a label needs caption",
+                               "lin.yaml:9: control 'Label1': unknown property 'size'",
+                               "lin.yaml:14: control 'Command1': there is no screen 'nowhere'"};
+    const QString faults = result.faults.join(QLatin1Char('\n'));
+    for (const QString &fault : expected)
+        QVERIFY2(faults.contains(fault), qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(fault, faults)));
+    QCOMPARE(result.faults.size(), expected.size());
 }
 
 QTEST_GUILESS_MAIN(TestDefinitions)
