@@ -24,6 +24,8 @@ private slots:
     void optionArraysAreSeparateGroups();
     void checkBoxReportsItsTick();
     void dropDownRaisesOnlyWhenAnEntryIsChosen();
+    void choosingAMissingEntryFailsTheTest_data();
+    void choosingAMissingEntryFailsTheTest();
     void textBoxRaisesOnEveryChange();
     void focusFollowsTheTabIndex();
     void labelTextWrapsAndIsCutAtTheBottom();
@@ -141,6 +143,23 @@ void TestControls::dropDownRaisesOnlyWhenAnEntryIsChosen()
     QTest::keyClick(list->lineEdit(), Qt::Key_Down);
     QCOMPARE(recorded(), (QStringList{"Combo1=0", "Combo1=1"}));
     QCOMPARE(m_h->events.back().text, QString("б"));
+}
+
+void TestControls::choosingAMissingEntryFailsTheTest_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("past the last") << 3;
+    QTest::newRow("before the first") << -1;
+}
+
+void TestControls::choosingAMissingEntryFailsTheTest()
+{
+    QFETCH(int, entry);
+    // The harness records the failure and returns at once, rather than pressing keys for ever.
+    QEXPECT_FAIL("", "the list has three entries", Continue);
+    const bool chosen = m_h->chooseEntry(id, "Combo1", entry);
+    QVERIFY(!chosen);
+    QVERIFY(m_h->events.empty());
 }
 
 void TestControls::textBoxRaisesOnEveryChange()
