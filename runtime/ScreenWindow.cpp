@@ -8,6 +8,8 @@
 #include <QCloseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -62,8 +64,9 @@ void ScreenWindow::addControl(const ControlRecord &record, QWidget *widget)
 
 int ScreenWindow::wheelStepTwips()
 {
-    constexpr int bodyLineTwips = 280; // one line of 12 pt body text
-    return bodyLineTwips * QApplication::wheelScrollLines();
+    constexpr qint64 bodyLineTwips = 280; // one line of 12 pt body text
+    return int(std::clamp<qint64>(bodyLineTwips * QApplication::wheelScrollLines(), std::numeric_limits<int>::min(),
+                                  std::numeric_limits<int>::max()));
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)
@@ -78,14 +81,15 @@ void ScreenWindow::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
-    // Whole notches of 120; touchpads deliver parts of one, which are summed.
-    m_wheelRemainder += event->angleDelta().y();
-    const int notches = m_wheelRemainder / 120;
-    m_wheelRemainder -= notches * 120;
+    // Whole notches of 120; touchpads deliver parts of one, which are summed. The sums are taken
+    // in 64 bits, where no delta a device can report (nor its product with the step) overflows.
+    const qint64 sum = qint64(m_wheelRemainder) + event->angleDelta().y();
+    const qint64 notches = sum / 120;
+    m_wheelRemainder = int(sum - notches * 120);
     if (notches != 0) {
-        const int target = qBound(m_pageScrollBar->minimum(), m_pageScrollBar->value() - notches * wheelStepTwips(),
-                                  m_pageScrollBar->maximum());
-        m_pageScrollBar->setValue(target); // the bar's change event places the frame
+        const qint64 target = std::clamp<qint64>(m_pageScrollBar->value() - notches * wheelStepTwips(),
+                                                 m_pageScrollBar->minimum(), m_pageScrollBar->maximum());
+        m_pageScrollBar->setValue(int(target)); // the bar's change event places the frame
     }
     event->accept();
 }

@@ -4,15 +4,19 @@
 #include "Appearance.h"
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
+#include "controls/FrameControl.h"
 #include "controls/ScrollBarControl.h"
 
 #include <QBuffer>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QImage>
 #include <QImageWriter>
 #include <QApplication>
 #include <QTest>
+#include <QWheelEvent>
+#include <QWindow>
 
 void FixtureDefinitions::define(ScreenId id, const QByteArray &yaml, const QByteArray &texts)
 {
@@ -113,15 +117,94 @@ void ScreenHarness::clickScrollArrow(ScreenId id, bool down)
     clickAt(id, bar->mapTo(screen(id), local));
 }
 
-void ScreenHarness::chooseEntry(ScreenId id, const QString &name, int entry)
+namespace {
+
+bool failed(const QString &message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    return false;
+}
+
+} // namespace
+
+bool ScreenHarness::bringIntoView(ScreenId id, const QString &name, int index)
+{
+    ScreenWindow *window = screen(id);
+    QWidget *widget = window ? window->control(name, index) : nullptr;
+    const QString what = ControlRef{name, index}.text();
+    if (!widget || !widget->isVisible())
+        return failed(QStringLiteral("%1 is not shown on its screen").arg(what));
+    const auto reached = [&] {
+        const QRect box = widget->rect().adjusted(1, 1, -1, -1);
+        for (const QPoint &local : {box.center(), box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+            const QPoint at = widget->mapTo(window, local);
+            QWidget *hit = window->rect().contains(at) ? window->childAt(at) : nullptr;
+            if (hit != widget && !widget->isAncestorOf(hit))
+                return false;
+        }
+        return true;
+    };
+    ScrollBarControl *bar = window->pageScrollBar();
+    for (int clicks = 0; !reached(); ++clicks) {
+        if (!bar || clicks == 100)
+            return failed(QStringLiteral("%1 cannot be scrolled into view").arg(what));
+        const int before = bar->value();
+        clickScrollArrow(id, widget->mapTo(window, QPoint()).y() >= 0);
+        if (bar->value() == before)
+            return failed(QStringLiteral("%1 cannot be scrolled into view").arg(what));
+    }
+    return true;
+}
+
+void ScreenHarness::wheel(ScreenId id, const QString &over, int delta)
+{
+    QWidget *target = control(id, over);
+    const QPointF at = QRectF(target->rect()).center();
+    // Qt passes on only the wheel events that come from the desktop; this one goes from the
+    // control up to its window until someone takes it, as those do.
+    for (QWidget *receiver = target; receiver; receiver = receiver->isWindow() ? nullptr : receiver->parentWidget()) {
+        const QPointF local = target->mapTo(receiver, at);
+        QWheelEvent event(local, receiver->mapToGlobal(local), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(receiver, &event);
+        if (event.isAccepted())
+            return;
+    }
+}
+
+void ScreenHarness::closeThroughFrame(ScreenId id)
+{
+    // The platform delivers the request to the native window, which asks its widget to close.
+    QCloseEvent request;
+    QApplication::sendEvent(screen(id)->windowHandle(), &request);
+    QTest::qWait(0);
+}
+
+bool ScreenHarness::chooseEntry(ScreenId id, const QString &name, int entry)
 {
     auto *combo = qobject_cast<QComboBox *>(control(id, name));
+    if (!combo)
+        return failed(QStringLiteral("%1 is not a drop-down list").arg(name));
+    if (entry < 0 || entry >= combo->count())
+        return failed(QStringLiteral("%1 has no entry %2 (it has %3)").arg(name).arg(entry).arg(combo->count()));
     click(id, name, -1, QPoint(8, combo->height() / 2));
-    while (combo->currentIndex() < entry)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
-    while (combo->currentIndex() > entry)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Up);
+    QWidget *field = combo->lineEdit() ? static_cast<QWidget *>(combo->lineEdit()) : combo;
+    while (combo->currentIndex() != entry) {
+        const int before = combo->currentIndex();
+        QTest::keyClick(field, before < entry ? Qt::Key_Down : Qt::Key_Up);
+        if (combo->currentIndex() == before)
+            return failed(QStringLiteral("%1 does not move to entry %2").arg(name).arg(entry));
+    }
+    return true;
 }
+
+FrameControl *ScreenHarness::frame(ScreenId id, const QString &name) const
+{
+    ScreenWindow *window = screen(id);
+    return window ? window->frame(ControlRef{name, -1}) : nullptr;
+}
+
+int ScreenHarness::frameTop(ScreenId id, const QString &name) const { return frame(id, name)->topTwips(); }
 
 void ScreenHarness::type(QWidget *target, const QString &text)
 {

@@ -8,6 +8,8 @@
 #include <QPoint>
 #include <memory>
 
+class FrameControl;
+
 // Serves chosen screens from definition texts given by a test, hides others, and passes the
 // rest on to the embedded definitions. Pictures of fixtures are plain coloured bitmaps.
 class FixtureDefinitions : public DefinitionSource
@@ -58,11 +60,24 @@ public:
     QPoint centreInWindow(ScreenId id, const QString &name, int index = -1) const;
     // Clicks the lower (or upper) arrow of the screen's page scroll bar.
     void clickScrollArrow(ScreenId id, bool down);
+    // Scrolls the page with its arrows until clicks at the control's centre and near its corners
+    // all reach it: it lies inside the window and nothing (button bar, bottom strip) covers it.
+    // Records a test failure and returns false when the page cannot bring it there.
+    bool bringIntoView(ScreenId id, const QString &name, int index = -1);
+    // Turns the mouse wheel by `delta` (120 to a notch, positive away from the user) over a
+    // control; what the control leaves unhandled goes on to the window, as from the desktop.
+    void wheel(ScreenId id, const QString &over, int delta);
+    // Asks the window to close as the window system does for its close box or close command.
+    void closeThroughFrame(ScreenId id);
     // Presses a key where the window's keyboard focus is.
     void key(ScreenId id, int key);
     // Chooses an entry of a drop-down list as a pupil does with the keyboard: a click into its
-    // field, then the arrow keys.
-    void chooseEntry(ScreenId id, const QString &name, int entry);
+    // field, then the arrow keys. Records a test failure and returns false for an entry the
+    // list does not have.
+    bool chooseEntry(ScreenId id, const QString &name, int entry);
+    // A frame by name and its top in twips; `Frame1` is the content frame of scrolled pages.
+    FrameControl *frame(ScreenId id, const QString &name = QStringLiteral("Frame1")) const;
+    int frameTop(ScreenId id, const QString &name = QStringLiteral("Frame1")) const;
     // Types a text into a widget key by key, Cyrillic letters too, as the keyboard would.
     static void type(QWidget *target, const QString &text);
 };

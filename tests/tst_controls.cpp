@@ -19,9 +19,13 @@ private slots:
     void cleanup() { m_h.reset(); }
     void clickReachesTheTopmostVisibleControl_data();
     void clickReachesTheTopmostVisibleControl();
+    void linkClicksOnlyWhenReleasedOverIt_data();
+    void linkClicksOnlyWhenReleasedOverIt();
     void optionArraysAreSeparateGroups();
     void checkBoxReportsItsTick();
     void dropDownRaisesOnlyWhenAnEntryIsChosen();
+    void choosingAMissingEntryFailsTheTest_data();
+    void choosingAMissingEntryFailsTheTest();
     void textBoxRaisesOnEveryChange();
     void focusFollowsTheTabIndex();
     void labelTextWrapsAndIsCutAtTheBottom();
@@ -75,6 +79,29 @@ void TestControls::clickReachesTheTopmostVisibleControl()
     QCOMPARE(recorded(), expected);
 }
 
+void TestControls::linkClicksOnlyWhenReleasedOverIt_data()
+{
+    QTest::addColumn<QPoint>("release"); // pixels from the link's top-left; the link is 200 x 40
+    QTest::addColumn<bool>("clicks");
+    QTest::newRow("released inside") << QPoint(150, 30) << true;
+    QTest::newRow("released below") << QPoint(40, 41) << false;
+    QTest::newRow("released to the right") << QPoint(201, 20) << false;
+    QTest::newRow("released above") << QPoint(40, -1) << false;
+}
+
+void TestControls::linkClicksOnlyWhenReleasedOverIt()
+{
+    QFETCH(QPoint, release);
+    QFETCH(bool, clicks);
+    QWidget *link = m_h->control(id, "Label1");
+    QCOMPARE(link->size(), QSize(200, 40));
+    // The press is inside; the release comes to the link wherever it happens, as the mouse
+    // stays with the control it was pressed on.
+    QTest::mousePress(link, Qt::LeftButton, {}, QPoint(40, 20));
+    QTest::mouseRelease(link, Qt::LeftButton, {}, release);
+    QCOMPARE(recorded(), clicks ? QStringList{"Label1=0"} : QStringList{});
+}
+
 void TestControls::optionArraysAreSeparateGroups()
 {
     // Options and check boxes react on their indicator and caption, at their left.
@@ -116,6 +143,23 @@ void TestControls::dropDownRaisesOnlyWhenAnEntryIsChosen()
     QTest::keyClick(list->lineEdit(), Qt::Key_Down);
     QCOMPARE(recorded(), (QStringList{"Combo1=0", "Combo1=1"}));
     QCOMPARE(m_h->events.back().text, QString("б"));
+}
+
+void TestControls::choosingAMissingEntryFailsTheTest_data()
+{
+    QTest::addColumn<int>("entry");
+    QTest::newRow("past the last") << 3;
+    QTest::newRow("before the first") << -1;
+}
+
+void TestControls::choosingAMissingEntryFailsTheTest()
+{
+    QFETCH(int, entry);
+    // The harness records the failure and returns at once, rather than pressing keys for ever.
+    QEXPECT_FAIL("", "the list has three entries", Continue);
+    const bool chosen = m_h->chooseEntry(id, "Combo1", entry);
+    QVERIFY(!chosen);
+    QVERIFY(m_h->events.empty());
 }
 
 void TestControls::textBoxRaisesOnEveryChange()

@@ -16,6 +16,7 @@ private slots:
     void contentsEntryOfAnUndefinedScreenReportsAndStops_data();
     void contentsEntryOfAnUndefinedScreenReportsAndStops();
     void closingThroughTheFrameDiscardsTheScreen();
+    void theApplicationEndsWhenNoScreenIsLeft_data();
     void theApplicationEndsWhenNoScreenIsLeft();
     void titleButtonWrapsItsCaption();
 };
@@ -78,10 +79,9 @@ void TestNavigation::contentsEntryOfAnUndefinedScreenReportsAndStops_data()
     QTest::addColumn<QString>("entry");
     QTest::addColumn<int>("target");
     QTest::addColumn<bool>("contentsStays"); // the entry shows its page first, so the hide never comes
-    QTest::addColumn<bool>("scrolled");      // the entry lies below the window until the list is scrolled
-    QTest::newRow("hides first") << "Label2" << int(ScreenId::nauka) << false << false;
-    QTest::newRow("shows first") << "Label10" << int(ScreenId::fot) << true << false;
-    QTest::newRow("appendix") << "Label22" << int(ScreenId::tab_gust) << true << true;
+    QTest::newRow("hides first") << "Label2" << int(ScreenId::nauka) << false;
+    QTest::newRow("shows first") << "Label10" << int(ScreenId::fot) << true;
+    QTest::newRow("appendix") << "Label22" << int(ScreenId::tab_gust) << true;
 }
 
 void TestNavigation::contentsEntryOfAnUndefinedScreenReportsAndStops()
@@ -89,12 +89,10 @@ void TestNavigation::contentsEntryOfAnUndefinedScreenReportsAndStops()
     QFETCH(QString, entry);
     QFETCH(int, target);
     QFETCH(bool, contentsStays);
-    QFETCH(bool, scrolled);
     ScreenHarness h;
     h.definitions.withhold(ScreenId(target));
     h.show(ScreenId::zmisttem);
-    if (scrolled)
-        h.clickScrollArrow(ScreenId::zmisttem, true);
+    QVERIFY(h.bringIntoView(ScreenId::zmisttem, entry));
     h.click(ScreenId::zmisttem, entry);
     QCOMPARE(h.failures.size(), 1);
     QVERIFY2(h.failures[0].contains(ScreenCatalog::name(ScreenId(target))), qPrintable(h.failures[0]));
@@ -109,7 +107,7 @@ void TestNavigation::closingThroughTheFrameDiscardsTheScreen()
     h.show(ScreenId::vstup);
     h.click(ScreenId::vstup, "Label4");
     QPointer<ScreenWindow> first = h.screen(ScreenId::avt);
-    first->close(); // what the close box and the platform's close command do
+    h.closeThroughFrame(ScreenId::avt);
     QVERIFY(!h.screen(ScreenId::avt));
     QTest::qWait(0);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -119,15 +117,27 @@ void TestNavigation::closingThroughTheFrameDiscardsTheScreen()
     QCOMPARE(h.visibleScreens(), (QStringList{"vstup", "avt"}));
 }
 
+void TestNavigation::theApplicationEndsWhenNoScreenIsLeft_data()
+{
+    QTest::addColumn<bool>("lastThroughFrame"); // else by its own "закрити"
+    QTest::newRow("last window closed by its button") << false;
+    QTest::newRow("last window closed through its frame") << true;
+}
+
 void TestNavigation::theApplicationEndsWhenNoScreenIsLeft()
 {
+    QFETCH(bool, lastThroughFrame);
     ScreenHarness h;
     h.show(ScreenId::vstup);
     h.click(ScreenId::vstup, "Label6");
-    h.screen(ScreenId::vstup)->close();
+    h.closeThroughFrame(ScreenId::vstup);
     QCOMPARE(h.endings, 0); // the references window is still open
     QCOMPARE(h.visibleScreens(), QStringList{"lit"});
-    h.click(ScreenId::lit, "Command1");
+    if (lastThroughFrame)
+        h.closeThroughFrame(ScreenId::lit);
+    else
+        h.click(ScreenId::lit, "Command1");
+    QCOMPARE(h.visibleScreens(), QStringList{});
     QCOMPARE(h.endings, 1);
 }
 

@@ -6,6 +6,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QTest>
+#include <QtEndian>
 
 // Every picture format the artwork tool writes reads back as the drawing it came from, and
 // the metafile player turns away damaged files without reading out of bounds.
@@ -15,11 +16,16 @@ class TestPictures : public QObject
 private slots:
     void renderedFormatsReadBack_data();
     void renderedFormatsReadBack();
+    void fourBitBitmapKeepsEveryPixel();
     void damagedMetafilesAreRejected_data();
     void damagedMetafilesAreRejected();
     void everyTruncationOfAMetafileIsRejected();
     void formulaIsInkOnItsGround_data();
     void formulaIsInkOnItsGround();
+    void scriptsStandAboveAndBelowTheBase_data();
+    void scriptsStandAboveAndBelowTheBase();
+    void lettersSlantAndDigitsStandUpright_data();
+    void lettersSlantAndDigitsStandUpright();
     void faultyFormulasAreRejected_data();
     void faultyFormulasAreRejected();
 };
@@ -69,6 +75,48 @@ double difference(const QImage &a, const QImage &b)
     return sum / (3.0 * a.width() * a.height());
 }
 
+// The pixels darker than mid-grey.
+QRect inkOf(const QImage &image, const QRect &within)
+{
+    QRect ink;
+    for (int y = within.top(); y <= within.bottom(); ++y)
+        for (int x = within.left(); x <= within.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+QImage paintedFormula(const QString &source)
+{
+    QString error;
+    const auto painting = FormulaPicture::fromSource(source, &error);
+    if (!painting)
+        qFatal("%s", qPrintable(error));
+    QImage image(80, 48, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    (*painting)(painter, image.size());
+    return image;
+}
+
+// How far the ink's top quarter lies right of its bottom quarter, in pixels: the lean of a glyph.
+double lean(const QImage &image)
+{
+    const QRect ink = inkOf(image, image.rect());
+    const int band = std::max(1, ink.height() / 4);
+    const auto centre = [&](int top) {
+        double sum = 0, weight = 0;
+        for (int y = top; y < top + band; ++y)
+            for (int x = ink.left(); x <= ink.right(); ++x) {
+                const double dark = 255 - qGray(image.pixel(x, y));
+                sum += dark * x;
+                weight += dark;
+            }
+        return sum / weight;
+    };
+    return centre(ink.top()) - centre(ink.bottom() + 1 - band);
+}
+
 quint16 word(const QByteArray &bytes, int at) { return quint8(bytes[at]) | (quint8(bytes[at + 1]) << 8); }
 
 } // namespace
@@ -113,6 +161,24 @@ void TestPictures::renderedFormatsReadBack()
     QVERIFY2(off <= tolerance, qPrintable(QString::number(off)));
 }
 
+void TestPictures::fourBitBitmapKeepsEveryPixel()
+{
+    // palette.svg: the sixteen colours of the 4-bit palette, one to a pixel, in an odd width.
+    const QStringList colours{"#000000", "#800000", "#008000", "#808000", "#000080", "#800080", "#008080", "#C0C0C0",
+                              "#808080", "#FF0000", "#00FF00", "#FFFF00", "#0000FF", "#FF00FF", "#00FFFF", "#FFFFFF"};
+    QString error;
+    const auto bytes =
+        PictureRenderer::render(artRoot, {QStringLiteral("palette.svg"), PictureFormat::Bmp4, QSize(17, 2), {}}, Qt::white, &error);
+    QVERIFY2(bytes, qPrintable(error));
+    QCOMPARE(int(word(*bytes, 28)), 4);
+    const QImage image = decoded(*bytes, PictureFormat::Bmp4);
+    QCOMPARE(image.size(), QSize(17, 2));
+    for (int x = 0; x < 17; ++x) {
+        QCOMPARE(QColor(image.pixel(x, 0)), QColor(colours[x % 16]));
+        QCOMPARE(QColor(image.pixel(x, 1)), QColor(colours[15 - x % 16]));
+    }
+}
+
 void TestPictures::damagedMetafilesAreRejected_data()
 {
     const QByteArray good = rendered(PictureFormat::Metafile);
@@ -137,6 +203,20 @@ void TestPictures::damagedMetafilesAreRejected_data()
     QVERIFY(sel > 0);
     select.replace(sel + 2, 2, QByteArray("\x09\x00", 2));
     QTest::newRow("select of a missing object") << select;
+    // The header counts three object slots, numbered 0 to 2.
+    QCOMPARE(word(good, 22 + 10), quint16(3));
+    QTest::newRow("select of slot 3 of three") << QByteArray(select).replace(sel + 2, 2, QByteArray("\x03\x00", 2));
+    // The end-of-file record (three words: size 3, function 0) is the last record; without it,
+    // or with another record in its place, the records just stop.
+    QCOMPARE(good.right(6), QByteArray("\x03\x00\x00\x00\x00\x00", 6));
+    const quint32 words = word(good, 22 + 6) | (quint32(word(good, 22 + 8)) << 16);
+    const auto wordCount = [](quint32 n) {
+        QByteArray bytes(4, '\0');
+        qToLittleEndian<quint32>(n, bytes.data());
+        return bytes;
+    };
+    QTest::newRow("no end-of-file record") << QByteArray(good).chopped(6).replace(22 + 6, 4, wordCount(words - 3));
+    QTest::newRow("another record in place of the end") << patched(good.size() - 2, QByteArray("\x02\x01", 2));
 }
 
 void TestPictures::damagedMetafilesAreRejected()
@@ -188,6 +268,72 @@ void TestPictures::formulaIsInkOnItsGround()
     QCOMPARE(QColor(image.pixel(0, 0)), ground);
     QVERIFY(ink.top() <= inkTop * pixels.height());
     QVERIFY(ink.bottom() >= inkBottom * pixels.height());
+}
+
+void TestPictures::scriptsStandAboveAndBelowTheBase_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<bool>("raised");
+    QTest::newRow("superscript") << "x^2" << true;
+    QTest::newRow("subscript") << "x_0" << false;
+    QTest::newRow("superscript of a digit") << "10^3" << true;
+}
+
+void TestPictures::scriptsStandAboveAndBelowTheBase()
+{
+    QFETCH(QString, source);
+    QFETCH(bool, raised);
+    const QImage image = paintedFormula(source);
+    const QRect ink = inkOf(image, image.rect());
+    // The script is the right end of the ink, the base its left end.
+    const QRect base = inkOf(image, QRect(ink.left(), 0, ink.width() / 4, image.height()));
+    const QRect script = inkOf(image, QRect(ink.right() - ink.width() / 5, 0, ink.width() / 5 + 1, image.height()));
+    QVERIFY(!base.isEmpty() && !script.isEmpty());
+    // A superscript's ink lies above the base's middle and reaches over its top; a subscript's
+    // reaches below the base's bottom.
+    const QString where = QStringLiteral("script %1 to %2, base %3 to %4")
+                              .arg(script.top()).arg(script.bottom()).arg(base.top()).arg(base.bottom());
+    if (raised)
+        QVERIFY2(script.bottom() < (base.top() + base.bottom()) / 2.0 && script.top() < base.top(), qPrintable(where));
+    else
+        QVERIFY2(script.bottom() > base.bottom() && script.top() > base.top(), qPrintable(where));
+}
+
+void TestPictures::lettersSlantAndDigitsStandUpright_data()
+{
+    QTest::addColumn<QString>("glyph");
+    QTest::addColumn<bool>("italic");
+    QTest::newRow("letter I") << "I" << true;
+    QTest::newRow("letter l") << "l" << true;
+    QTest::newRow("letter F") << "F" << true;
+    QTest::newRow("Greek letter λ") << "λ" << true;
+    QTest::newRow("digit 0") << "0" << false;
+    QTest::newRow("digit 1") << "1" << false;
+    QTest::newRow("digit 8") << "8" << false;
+}
+
+void TestPictures::lettersSlantAndDigitsStandUpright()
+{
+    QFETCH(QString, glyph);
+    QFETCH(bool, italic);
+    // The same glyph drawn plainly in the formula face, upright and italic, at the formula's size.
+    const auto drawn = [&](bool slanted) {
+        QImage image(80, 48, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QFont font(QStringLiteral("Liberation Serif"));
+        font.setPixelSize(18);
+        font.setItalic(slanted);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(30, 32), glyph);
+        return image;
+    };
+    const double formula = lean(paintedFormula(glyph)), upright = lean(drawn(false)), slanted = lean(drawn(true));
+    QVERIFY2(slanted - upright > 1.0, qPrintable(QStringLiteral("%1 against %2").arg(slanted).arg(upright)));
+    const double expected = italic ? slanted : upright, other = italic ? upright : slanted;
+    QVERIFY2(std::abs(formula - expected) < std::abs(formula - other),
+             qPrintable(QStringLiteral("leans %1; upright %2, italic %3").arg(formula).arg(upright).arg(slanted)));
 }
 
 void TestPictures::faultyFormulasAreRejected_data()

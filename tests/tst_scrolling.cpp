@@ -2,6 +2,7 @@
 #include "controls/FrameControl.h"
 #include "controls/ScrollBarControl.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -15,7 +16,10 @@ private slots:
     void oneClickJumpsBetweenTheEnds();
     void contentsShowTheirEntriesAtEachEnd();
     void draggedThumbMovesTheFrameOnlyOnRelease();
+    void wheelScrollsByLinesOfText_data();
     void wheelScrollsByLinesOfText();
+    void wheelStaysWithinTheBar_data();
+    void wheelStaysWithinTheBar();
     void arrowClicksStopAtTheMaximum();
     void frameWithoutMarginStartsAtItsDesignedTop();
     void positionIsKeptWhileHiddenAndLostWhenDiscarded();
@@ -23,7 +27,6 @@ private slots:
 
 namespace {
 
-int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
 ScrollBarControl *bar(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScrollBar(); }
 
 // A scrolled page in the layout of the long pages: a tall content frame, a button bar and a
@@ -62,13 +65,14 @@ void TestScrolling::oneClickJumpsBetweenTheEnds()
     ScreenHarness h;
     h.show(ScreenId::zmisttem);
     ScrollBarControl *scroll = bar(h, ScreenId::zmisttem);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120);
     h.clickAt(ScreenId::zmisttem, scroll->mapTo(h.screen(ScreenId::zmisttem), QPoint(8, scroll->height() - downY)));
     QCOMPARE(scroll->value(), 5000);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), -4880);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), -4880);
+    QCOMPARE(h.frame(ScreenId::zmisttem)->x(), 8); // its left stays at 120 twips
     h.clickAt(ScreenId::zmisttem, scroll->mapTo(h.screen(ScreenId::zmisttem), QPoint(8, upY)));
     QCOMPARE(scroll->value(), 0);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120);
 }
 
 void TestScrolling::contentsShowTheirEntriesAtEachEnd()
@@ -98,43 +102,72 @@ void TestScrolling::draggedThumbMovesTheFrameOnlyOnRelease()
     QTest::mousePress(scroll, Qt::LeftButton, {}, thumb);
     QTest::mouseMove(scroll, thumb + QPoint(0, 150));
     QCOMPARE(changes.count(), 0);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120);
     QVERIFY(scroll->sliderPosition() > 0);
     QTest::mouseRelease(scroll, Qt::LeftButton, {}, thumb + QPoint(0, 150));
     QCOMPARE(changes.count(), 1);
     const int value = scroll->value();
     QVERIFY(value > 0 && value < 5000);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120 - value);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120 - value);
     Q_UNUSED(window);
+}
+
+void TestScrolling::wheelScrollsByLinesOfText_data()
+{
+    QTest::addColumn<int>("lines"); // the desktop's lines per notch
+    QTest::addColumn<int>("step");  // twips per notch: that many lines of 12 pt body text, 280 twips each
+    QTest::newRow("three lines") << 3 << 840;
+    QTest::newRow("one line") << 1 << 280;
 }
 
 void TestScrolling::wheelScrollsByLinesOfText()
 {
+    QFETCH(int, lines);
+    QFETCH(int, step);
+    const int desktopLines = QApplication::wheelScrollLines();
+    QApplication::setWheelScrollLines(lines);
+    const auto restore = qScopeGuard([=] { QApplication::setWheelScrollLines(desktopLines); });
     ScreenHarness h;
-    ScreenWindow *window = h.show(ScreenId::zmisttem);
-    QWidget *entry = h.control(ScreenId::zmisttem, "Label3");
-    // A wheel turned over a label: the label and its frame leave the event to their parent, so
-    // the window's own handling gets it, as it gets every wheel event from the desktop.
-    const auto wheel = [&](int delta) {
-        const QPointF at = entry->rect().center();
-        QWheelEvent overLabel(at, entry->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
-                              Qt::NoScrollPhase, false);
-        QApplication::sendEvent(entry, &overLabel);
-        QVERIFY(!overLabel.isAccepted());
-        const QPointF inWindow = entry->mapTo(window, at);
-        QWheelEvent overWindow(inWindow, window->mapToGlobal(inWindow), QPoint(), QPoint(0, delta), Qt::NoButton,
-                               Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(window, &overWindow);
-    };
-    wheel(-120);
-    const int step = ScreenWindow::wheelStepTwips();
+    h.show(ScreenId::zmisttem);
+    // Turned over an entry: the label and its frame leave the wheel to the window.
+    h.wheel(ScreenId::zmisttem, "Label3", -120);
     QCOMPARE(bar(h, ScreenId::zmisttem)->value(), step);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120 - step);
-    for (int i = 0; i < 10; ++i)
-        wheel(-120);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120 - step);
+    // Parts of a notch, as touchpads send them, add up to one.
+    h.wheel(ScreenId::zmisttem, "Label3", -50);
+    QCOMPARE(bar(h, ScreenId::zmisttem)->value(), step);
+    h.wheel(ScreenId::zmisttem, "Label3", -70);
+    QCOMPARE(bar(h, ScreenId::zmisttem)->value(), 2 * step);
+    for (int i = 0; i < 20; ++i)
+        h.wheel(ScreenId::zmisttem, "Label3", -120);
     QCOMPARE(bar(h, ScreenId::zmisttem)->value(), 5000);
-    wheel(120);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120 - 5000 + step);
+    h.wheel(ScreenId::zmisttem, "Label3", 120);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120 - 5000 + step);
+}
+
+void TestScrolling::wheelStaysWithinTheBar_data()
+{
+    QTest::addColumn<QList<int>>("deltas");
+    QTest::addColumn<int>("value"); // where the bar ends
+    constexpr int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    QTest::newRow("towards the user, far") << QList<int>{least, least, least} << 5000;
+    QTest::newRow("away from the user, far") << QList<int>{most, most, most} << 0;
+    QTest::newRow("back and forth") << QList<int>{least, most, least, most, least} << 5000;
+}
+
+void TestScrolling::wheelStaysWithinTheBar()
+{
+    QFETCH(QList<int>, deltas);
+    QFETCH(int, value);
+    ScreenHarness h;
+    h.show(ScreenId::zmisttem);
+    for (int delta : deltas) {
+        h.wheel(ScreenId::zmisttem, "Label3", delta);
+        const int now = bar(h, ScreenId::zmisttem)->value();
+        QVERIFY2(now >= 0 && now <= 5000, qPrintable(QString::number(now)));
+        QCOMPARE(h.frameTop(ScreenId::zmisttem), 120 - now);
+    }
+    QCOMPARE(bar(h, ScreenId::zmisttem)->value(), value);
 }
 
 void TestScrolling::arrowClicksStopAtTheMaximum()
@@ -146,14 +179,15 @@ void TestScrolling::arrowClicksStopAtTheMaximum()
     for (int value : values) {
         h.clickScrollArrow(ScreenId::zz2, true);
         QCOMPARE(bar(h, ScreenId::zz2)->value(), value);
-        QCOMPARE(frameTop(h, ScreenId::zz2), 120 - value);
+        QCOMPARE(h.frameTop(ScreenId::zz2), 120 - value);
+        QCOMPARE(h.frame(ScreenId::zz2)->x(), 8); // the frame keeps its left of 120 twips
     }
     // Keys while the bar has the focus move it too.
     bar(h, ScreenId::zz2)->setFocus();
     h.key(ScreenId::zz2, Qt::Key_Home);
-    QCOMPARE(frameTop(h, ScreenId::zz2), 120);
+    QCOMPARE(h.frameTop(ScreenId::zz2), 120);
     h.key(ScreenId::zz2, Qt::Key_PageDown);
-    QCOMPARE(frameTop(h, ScreenId::zz2), -5880);
+    QCOMPARE(h.frameTop(ScreenId::zz2), -5880);
     QVERIFY(h.failures.isEmpty());
 }
 
@@ -162,11 +196,11 @@ void TestScrolling::frameWithoutMarginStartsAtItsDesignedTop()
     ScreenHarness h;
     h.definitions.define(ScreenId::vzayemodiya, scrolledPage(1000, 3500, 0));
     h.show(ScreenId::vzayemodiya);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), 120);
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), 120);
     h.clickScrollArrow(ScreenId::vzayemodiya, true);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), -1000);
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), -1000);
     h.clickScrollArrow(ScreenId::vzayemodiya, false);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), 0); // not 120 once the bar has moved
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), 0); // not 120 once the bar has moved
 }
 
 void TestScrolling::positionIsKeptWhileHiddenAndLostWhenDiscarded()
@@ -177,11 +211,11 @@ void TestScrolling::positionIsKeptWhileHiddenAndLostWhenDiscarded()
     h.registry->hideScreen(ScreenId::zmisttem);
     h.show(ScreenId::zmisttem);
     QCOMPARE(bar(h, ScreenId::zmisttem)->value(), 5000);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), -4880);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), -4880);
     h.screen(ScreenId::zmisttem)->close();
     h.show(ScreenId::zmisttem);
     QCOMPARE(bar(h, ScreenId::zmisttem)->value(), 0);
-    QCOMPARE(frameTop(h, ScreenId::zmisttem), 120);
+    QCOMPARE(h.frameTop(ScreenId::zmisttem), 120);
 }
 
 QTEST_MAIN(TestScrolling)

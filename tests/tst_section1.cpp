@@ -21,20 +21,13 @@ private slots:
 
 namespace {
 
-int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
-
-struct Way {
-    ScreenId from;
-    QString control;
-    bool scrollFirst; // the control lies below the window until its page is scrolled
-};
-
-void follow(ScreenHarness &h, const Way &way)
+// Shows a screen and clicks a control of it, scrolling its page first where the control lies
+// below the window.
+void follow(ScreenHarness &h, ScreenId from, const QString &control)
 {
-    h.show(way.from);
-    if (way.scrollFirst)
-        h.clickScrollArrow(way.from, true);
-    h.click(way.from, way.control);
+    h.show(from);
+    if (h.bringIntoView(from, control))
+        h.click(from, control);
 }
 
 } // namespace
@@ -43,49 +36,46 @@ void TestSection1::everyWayInOpensItsScreen_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("scrollFirst");
     QTest::addColumn<int>("target");
     QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
 
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
+    const auto row = [](const char *name, S from, const char *control, S target, const char *closer = "") {
+        QTest::newRow(name) << int(from) << QString(control) << int(target) << QString(closer);
     };
-    row("contents: nauka", S::zmisttem, "Label2", false, S::nauka);
-    row("contents: fiz_vel", S::zmisttem, "Label3", false, S::fiz_vel);
-    row("contents: vzayemodiya", S::zmisttem, "Label4", false, S::vzayemodiya);
-    row("nauka: далі", S::nauka, "fiz_vel_d", false, S::fiz_vel);
-    row("nauka: зміст", S::nauka, "Command1", false, S::zmisttem);
-    row("fiz_vel: назад", S::fiz_vel, "nauka_n", false, S::nauka);
-    row("fiz_vel: далі", S::fiz_vel, "vzayemodiya_d", false, S::vzayemodiya);
-    row("fiz_vel: зміст", S::fiz_vel, "Command1", false, S::zmisttem);
-    row("vzayemodiya: назад", S::vzayemodiya, "fiz_vel_n", false, S::fiz_vel);
-    row("vzayemodiya: зміст", S::vzayemodiya, "zmist_p", false, S::zmisttem);
-    row("nauka: фізичне тіло", S::nauka, "Label3", false, S::tila, "Command1");
-    row("nauka: механічні", S::nauka, "Label6", false, S::meh_yav, "Command1");
-    row("nauka: теплові", S::nauka, "Label5", false, S::tepl, "Command1");
-    row("nauka: електричні і магнітні", S::nauka, "Label8", false, S::elektr, "Command1");
-    row("nauka: оптичні", S::nauka, "Label9", false, S::opt, "Command1");
-    row("fiz_vel: частинні і кратні", S::fiz_vel, "Label34", false, S::od_vym, "Command1");
-    row("fiz_vel: вимірювальні прилади", S::fiz_vel, "Label31", false, S::vym_prylady, "Command1");
-    row("contents: od_vym", S::zmisttem, "Label21", true, S::od_vym, "Command1");
-    row("contents: tab_gust", S::zmisttem, "Label22", true, S::tab_gust, "z_gust");
-    row("contents: cv_pot", S::zmisttem, "Label23", true, S::cv_pot, "Command1");
-    row("contents: matem", S::zmisttem, "Label25", true, S::matem, "Command1");
+    row("contents: nauka", S::zmisttem, "Label2", S::nauka);
+    row("contents: fiz_vel", S::zmisttem, "Label3", S::fiz_vel);
+    row("contents: vzayemodiya", S::zmisttem, "Label4", S::vzayemodiya);
+    row("nauka: далі", S::nauka, "fiz_vel_d", S::fiz_vel);
+    row("nauka: зміст", S::nauka, "Command1", S::zmisttem);
+    row("fiz_vel: назад", S::fiz_vel, "nauka_n", S::nauka);
+    row("fiz_vel: далі", S::fiz_vel, "vzayemodiya_d", S::vzayemodiya);
+    row("fiz_vel: зміст", S::fiz_vel, "Command1", S::zmisttem);
+    row("vzayemodiya: назад", S::vzayemodiya, "fiz_vel_n", S::fiz_vel);
+    row("vzayemodiya: зміст", S::vzayemodiya, "zmist_p", S::zmisttem);
+    row("nauka: фізичне тіло", S::nauka, "Label3", S::tila, "Command1");
+    row("nauka: механічні", S::nauka, "Label6", S::meh_yav, "Command1");
+    row("nauka: теплові", S::nauka, "Label5", S::tepl, "Command1");
+    row("nauka: електричні і магнітні", S::nauka, "Label8", S::elektr, "Command1");
+    row("nauka: оптичні", S::nauka, "Label9", S::opt, "Command1");
+    row("fiz_vel: частинні і кратні", S::fiz_vel, "Label34", S::od_vym, "Command1");
+    row("fiz_vel: вимірювальні прилади", S::fiz_vel, "Label31", S::vym_prylady, "Command1");
+    row("contents: od_vym", S::zmisttem, "Label21", S::od_vym, "Command1");
+    row("contents: tab_gust", S::zmisttem, "Label22", S::tab_gust, "z_gust");
+    row("contents: cv_pot", S::zmisttem, "Label23", S::cv_pot, "Command1");
+    row("contents: matem", S::zmisttem, "Label25", S::matem, "Command1");
 }
 
 void TestSection1::everyWayInOpensItsScreen()
 {
     QFETCH(int, from);
     QFETCH(QString, control);
-    QFETCH(bool, scrollFirst);
     QFETCH(int, target);
     QFETCH(QString, closer);
     ScreenHarness h;
-    const Way way{ScreenId(from), control, scrollFirst};
-    follow(h, way);
+    follow(h, ScreenId(from), control);
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(way.from), targetName = ScreenCatalog::name(ScreenId(target));
+    const QString fromName = ScreenCatalog::name(ScreenId(from)), targetName = ScreenCatalog::name(ScreenId(target));
     // A link opens a window over its screen; a page button moves on to another page.
     const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
     QCOMPARE(h.visibleScreens(), expected);
@@ -127,15 +117,12 @@ void TestSection1::reopenedWindowIsTheSameWindow_data()
     QTest::addColumn<int>("window");
     QTest::addColumn<int>("firstFrom");
     QTest::addColumn<QString>("firstLink");
-    QTest::addColumn<bool>("firstScrolled");
     QTest::addColumn<int>("secondFrom");
     QTest::addColumn<QString>("secondLink");
-    QTest::addColumn<bool>("secondScrolled");
     using S = ScreenId;
-    QTest::newRow("od_vym: contents, then fiz_vel") << int(S::od_vym) << int(S::zmisttem) << "Label21" << true
-                                                    << int(S::fiz_vel) << "Label34" << false;
-    QTest::newRow("opt: nauka twice") << int(S::opt) << int(S::nauka) << "Label9" << false << int(S::nauka) << "Label9"
-                                      << false;
+    QTest::newRow("od_vym: contents, then fiz_vel") << int(S::od_vym) << int(S::zmisttem) << "Label21" << int(S::fiz_vel)
+                                                    << "Label34";
+    QTest::newRow("opt: nauka twice") << int(S::opt) << int(S::nauka) << "Label9" << int(S::nauka) << "Label9";
 }
 
 void TestSection1::reopenedWindowIsTheSameWindow()
@@ -143,20 +130,18 @@ void TestSection1::reopenedWindowIsTheSameWindow()
     QFETCH(int, window);
     QFETCH(int, firstFrom);
     QFETCH(QString, firstLink);
-    QFETCH(bool, firstScrolled);
     QFETCH(int, secondFrom);
     QFETCH(QString, secondLink);
-    QFETCH(bool, secondScrolled);
     ScreenHarness h;
-    follow(h, {ScreenId(firstFrom), firstLink, firstScrolled});
+    follow(h, ScreenId(firstFrom), firstLink);
     ScreenWindow *first = h.screen(ScreenId(window));
     QVERIFY(first && first->isVisible());
-    follow(h, {ScreenId(secondFrom), secondLink, secondScrolled});
+    follow(h, ScreenId(secondFrom), secondLink);
     QCOMPARE(h.screen(ScreenId(window)), first);
     QCOMPARE(h.visibleScreens().count(ScreenCatalog::name(ScreenId(window))), 1);
     h.click(ScreenId(window), "Command1");
     QVERIFY(!first->isVisible());
-    follow(h, {ScreenId(secondFrom), secondLink, secondScrolled});
+    follow(h, ScreenId(secondFrom), secondLink);
     QCOMPARE(h.screen(ScreenId(window)), first);
     QVERIFY(first->isVisible());
 }
@@ -165,36 +150,36 @@ void TestSection1::interactionPageKeepsWhereItWasScrolled()
 {
     ScreenHarness h;
     h.show(ScreenId::vzayemodiya);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), 120);
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), 120);
     h.clickScrollArrow(ScreenId::vzayemodiya, true);
     QCOMPARE(h.screen(ScreenId::vzayemodiya)->pageScrollBar()->value(), 1000);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), -1000);
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), -1000);
     h.clickScrollArrow(ScreenId::vzayemodiya, false);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), 0); // the frame's designed margin is gone after the first change
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), 0); // the frame's designed margin is gone after the first change
     h.clickScrollArrow(ScreenId::vzayemodiya, true);
 
     h.click(ScreenId::vzayemodiya, "fiz_vel_n");
     h.click(ScreenId::fiz_vel, "vzayemodiya_d");
     QCOMPARE(h.visibleScreens(), QStringList{"vzayemodiya"});
     QCOMPARE(h.screen(ScreenId::vzayemodiya)->pageScrollBar()->value(), 1000);
-    QCOMPARE(frameTop(h, ScreenId::vzayemodiya), -1000);
+    QCOMPARE(h.frameTop(ScreenId::vzayemodiya), -1000);
 }
 
 void TestSection1::densityTableKeepsItsPlaceAcrossCloseAndReopen()
 {
     ScreenHarness h;
-    follow(h, {ScreenId::zmisttem, "Label22", true});
+    follow(h, ScreenId::zmisttem, "Label22");
     ScreenWindow *table = h.screen(ScreenId::tab_gust);
     h.clickScrollArrow(ScreenId::tab_gust, true);
     h.clickScrollArrow(ScreenId::tab_gust, true);
     QCOMPARE(table->pageScrollBar()->value(), 8200);
-    QCOMPARE(frameTop(h, ScreenId::tab_gust), -8080);
+    QCOMPARE(h.frameTop(ScreenId::tab_gust), -8080);
     h.click(ScreenId::tab_gust, "z_gust");
     QVERIFY(!table->isVisible());
     h.click(ScreenId::zmisttem, "Label22");
     QCOMPARE(h.screen(ScreenId::tab_gust), table);
     QCOMPARE(table->pageScrollBar()->value(), 8200);
-    QCOMPARE(frameTop(h, ScreenId::tab_gust), -8080);
+    QCOMPARE(h.frameTop(ScreenId::tab_gust), -8080);
 }
 
 QTEST_MAIN(TestSection1)

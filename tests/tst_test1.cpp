@@ -40,38 +40,24 @@ QStringList visibleVerdicts(ScreenHarness &h)
     return shown;
 }
 
-// Scrolls the page with its arrows until the control lies in the band above the button bar.
-void bringIntoView(ScreenHarness &h, const QString &name, int index = -1)
-{
-    ScreenWindow *window = h.screen(test);
-    QWidget *control = h.control(test, name, index);
-    const int bandBottom = h.control(test, "Frame3")->y();
-    for (int tries = 0; tries < 8; ++tries) {
-        const QRect box(control->mapTo(window, QPoint()), control->size());
-        if (box.top() >= 0 && box.bottom() < bandBottom)
-            return;
-        h.clickScrollArrow(test, box.top() >= 0);
-    }
-    QFAIL(qPrintable(QStringLiteral("%1 cannot be scrolled into view").arg(name)));
-}
-
 void chooseEntry(ScreenHarness &h, const QString &name, int entry)
 {
-    bringIntoView(h, name);
-    h.chooseEntry(test, name, entry);
+    if (h.bringIntoView(test, name))
+        h.chooseEntry(test, name, entry);
 }
 
 void typeInto(ScreenHarness &h, const QString &name, const QString &text)
 {
-    bringIntoView(h, name);
+    if (!h.bringIntoView(test, name))
+        return;
     h.click(test, name);
     ScreenHarness::type(qobject_cast<QLineEdit *>(h.control(test, name)), text);
 }
 
 void clickControl(ScreenHarness &h, const QString &name, int index = -1)
 {
-    bringIntoView(h, name, index);
-    h.click(test, name, index);
+    if (h.bringIntoView(test, name, index))
+        h.click(test, name, index);
 }
 
 } // namespace
