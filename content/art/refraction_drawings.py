@@ -496,9 +496,9 @@ def prism_spectrum():
         (a_out, a_screen), (b_out, b_screen) = traced[k], traced[k + 1]
         body.append('<polygon points="%s" fill="%s" fill-opacity="0.55"/>' % (pts([p, a_out, b_out]), SPECTRUM[k]))
         body.append('<polygon points="%s" fill="%s"/>' % (pts([a_out, a_screen, b_screen, b_out]), SPECTRUM[k]))
-    for k, colour in ((0, SPECTRUM[0]), (7, SPECTRUM[6])):
-        out_point, at_screen = traced[k]
-        body.append(arrowhead(out_point[0], out_point[1], at_screen[0], at_screen[1], colour, at=0.5, size=10))
+    # The direction of travel, marked on the middle of the coloured fan.
+    middle = [((a[0] + b[0]) / 2, (a[1] + b[1]) / 2) for a, b in zip(traced[3], traced[4])]
+    body.append(arrowhead(middle[0][0], middle[0][1], middle[1][0], middle[1][1], "#27313D", at=0.82, size=9))
     body.append('<polygon points="%s" fill="%s" fill-opacity="0.3" stroke="#BFE3F5" stroke-width="1.8"/>'
                 % (pts([apex, right, left]), GLASS))
     svg("spektr/prism.svg",
