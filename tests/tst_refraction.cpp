@@ -27,7 +27,6 @@ namespace {
 
 const QString frame1 = QStringLiteral("Frame1");
 
-int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({frame1})->topTwips(); }
 int barValue(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScrollBar()->value(); }
 
 QStringList sorted(QStringList names)
@@ -154,13 +153,13 @@ void TestRefraction::arrowClicksPlaceTheFrame()
     QFETCH(int, top);
     ScreenHarness h;
     h.show(ScreenId::zalom_sv);
-    QCOMPARE(frameTop(h, ScreenId::zalom_sv), 120);
+    QCOMPARE(h.frameTop(ScreenId::zalom_sv), 120);
     for (int i = 0; i < down; ++i)
         h.clickScrollArrow(ScreenId::zalom_sv, true);
     for (int i = 0; i < up; ++i)
         h.clickScrollArrow(ScreenId::zalom_sv, false);
     QCOMPARE(barValue(h, ScreenId::zalom_sv), value);
-    QCOMPARE(frameTop(h, ScreenId::zalom_sv), top);
+    QCOMPARE(h.frameTop(ScreenId::zalom_sv), top);
     // The scroll bar moves only the content frame: the button bar and the bottom strip stay.
     QCOMPARE(h.screen(ScreenId::zalom_sv)->frame({QStringLiteral("Frame2")})->topTwips(), 9240);
     QCOMPARE(h.screen(ScreenId::zalom_sv)->frame({QStringLiteral("Frame3")})->topTwips(), 9840);
@@ -172,7 +171,7 @@ void TestRefraction::pageKeepsItsPlaceWhenLeftForTheContents()
     enterFromContents(h);
     ScreenWindow *page = h.screen(ScreenId::zalom_sv);
     h.clickScrollArrow(ScreenId::zalom_sv, true);
-    QCOMPARE(frameTop(h, ScreenId::zalom_sv), 120 - 6000);
+    QCOMPARE(h.frameTop(ScreenId::zalom_sv), 120 - 6000);
 
     h.click(ScreenId::zalom_sv, QStringLiteral("Command1"));
     QCOMPARE(h.visibleScreens(), QStringList{"zmisttem"});
@@ -180,7 +179,7 @@ void TestRefraction::pageKeepsItsPlaceWhenLeftForTheContents()
     QCOMPARE(h.visibleScreens(), QStringList{"zalom_sv"});
     QCOMPARE(h.screen(ScreenId::zalom_sv), page);
     QCOMPARE(barValue(h, ScreenId::zalom_sv), 6000);
-    QCOMPARE(frameTop(h, ScreenId::zalom_sv), 120 - 6000);
+    QCOMPARE(h.frameTop(ScreenId::zalom_sv), 120 - 6000);
     // The stretch shown is the same: the link to the spectrum still answers where it stood.
     h.click(ScreenId::zalom_sv, QStringLiteral("Label24"));
     QCOMPARE(sorted(h.visibleScreens()), sorted({"zalom_sv", "spektr"}));
