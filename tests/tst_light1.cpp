@@ -1,0 +1,218 @@
+#include "ScreenHarness.h"
+#include "controls/FrameControl.h"
+#include "controls/ScrollBarControl.h"
+
+#include <QPointer>
+#include <QTest>
+
+// The page on light sources and photometry, its two popup windows and the windows it shares
+// with other screens, driven through clicks where their controls are.
+class TestLight1 : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyWayInOpensItsScreen_data();
+    void everyWayInOpensItsScreen();
+    void windowCaptionsStandAsDesigned_data();
+    void windowCaptionsStandAsDesigned();
+    void tableOpenedFromTheProblemsOutlivesThem();
+    void opticalPhenomenaOpenWithoutTheFirstPage();
+    void scrollArrowsMoveTheFrame_data();
+    void scrollArrowsMoveTheFrame();
+    void pageKeepsItsPlaceAcrossTheContents();
+    void closeBoxBringsThePageBackAtTheTop();
+};
+
+namespace {
+
+int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
+int barValue(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScrollBar()->value(); }
+
+// The page's scroll bar is taller than the window, which cuts off the lowest pixels of its lower
+// arrow; the pupil clicks the part of the arrow that shows.
+void clickArrow(ScreenHarness &h, ScreenId id, bool down)
+{
+    ScreenWindow *window = h.screen(id);
+    QWidget *bar = window->pageScrollBar();
+    const int shownBottom = std::min(bar->height(), window->height() - bar->mapTo(window, QPoint()).y());
+    const QPoint local(bar->width() / 2, down ? shownBottom - 6 : 6);
+    h.clickAt(id, bar->mapTo(window, local));
+}
+
+// The contents entry of the page lies in the part of the contents shown at start.
+void enterFromTheContents(ScreenHarness &h)
+{
+    if (!h.screen(ScreenId::zmisttem) || !h.screen(ScreenId::zmisttem)->isVisible())
+        h.show(ScreenId::zmisttem);
+    h.click(ScreenId::zmisttem, "Label10");
+}
+
+} // namespace
+
+void TestLight1::everyWayInOpensItsScreen_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("arrowClicks"); // the control lies below the window until its page is scrolled
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
+
+    using S = ScreenId;
+    const auto row = [](const char *name, S from, const char *control, int clicks, S target, const char *closer = "") {
+        QTest::newRow(name) << int(from) << QString(control) << clicks << int(target) << QString(closer);
+    };
+    row("contents: fot", S::zmisttem, "Label10", 0, S::fot);
+    row("fot: зміст", S::fot, "Command2", 0, S::zmisttem);
+    row("fot: зміст, scrolled", S::fot, "Command2", 2, S::zmisttem);
+    row("fot: Оптичні явища", S::fot, "Label5", 0, S::opt, "Command1");
+    row("fot: Джерела світла", S::fot, "Label1", 0, S::dzh_sv, "Command1");
+    row("fot: таблицею", S::fot, "Label25", 1, S::cv_pot, "Command1");
+    row("fot: таблицею, at the end", S::fot, "Label25", 2, S::cv_pot, "Command1");
+    row("fot: зразки розв'язування задач", S::fot, "Label38", 1, S::zrz_fot, "Command1");
+    row("zrz_fot: За таблицею", S::zrz_fot, "Label21", 0, S::cv_pot, "Command1");
+}
+
+void TestLight1::everyWayInOpensItsScreen()
+{
+    QFETCH(int, from);
+    QFETCH(QString, control);
+    QFETCH(int, arrowClicks);
+    QFETCH(int, target);
+    QFETCH(QString, closer);
+    ScreenHarness h;
+    const ScreenId source = ScreenId(from);
+    h.show(source);
+    for (int i = 0; i < arrowClicks; ++i)
+        clickArrow(h, source, true);
+    h.click(source, control);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
+    // A link opens a window over its screen; a page button moves on to another page.
+    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
+    QCOMPARE(h.visibleScreens(), expected);
+    if (closer.isEmpty())
+        return;
+    h.click(ScreenId(target), closer);
+    QCOMPARE(h.visibleScreens(), QStringList{fromName});
+    QCOMPARE(h.endings, 0);
+}
+
+void TestLight1::windowCaptionsStandAsDesigned_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("fot") << int(ScreenId::fot) << QStringLiteral("Електронний посібник з фізики, 7 клас");
+    QTest::newRow("dzh_sv") << int(ScreenId::dzh_sv) << QStringLiteral("Електронний посібник з фізики, 7 клас");
+    QTest::newRow("zrz_fot, without the class") << int(ScreenId::zrz_fot) << QStringLiteral("Електронний посібник з фізики");
+}
+
+void TestLight1::windowCaptionsStandAsDesigned()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, caption);
+    ScreenHarness h;
+    QCOMPARE(h.show(ScreenId(screen))->windowTitle(), caption);
+}
+
+void TestLight1::tableOpenedFromTheProblemsOutlivesThem()
+{
+    ScreenHarness h;
+    h.show(ScreenId::fot);
+    clickArrow(h, ScreenId::fot, true);
+    h.click(ScreenId::fot, "Label38");
+    h.click(ScreenId::zrz_fot, "Label21");
+    QCOMPARE(h.visibleScreens(), (QStringList{"fot", "zrz_fot", "cv_pot"}));
+    ScreenWindow *table = h.screen(ScreenId::cv_pot);
+
+    h.click(ScreenId::zrz_fot, "Command1");
+    QCOMPARE(h.visibleScreens(), (QStringList{"fot", "cv_pot"}));
+    // The page's own link shows that same table window, not a second one.
+    h.click(ScreenId::fot, "Label25");
+    QCOMPARE(h.screen(ScreenId::cv_pot), table);
+    QCOMPARE(h.visibleScreens(), (QStringList{"fot", "cv_pot"}));
+    QVERIFY(h.failures.isEmpty());
+}
+
+void TestLight1::opticalPhenomenaOpenWithoutTheFirstPage()
+{
+    ScreenHarness h;
+    enterFromTheContents(h);
+    h.click(ScreenId::fot, "Label5");
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    QCOMPARE(h.visibleScreens(), (QStringList{"fot", "opt"}));
+    QVERIFY(!h.screen(ScreenId::nauka));
+    // Its "закрити" works as when the first page opened it.
+    h.click(ScreenId::opt, "Command1");
+    QCOMPARE(h.visibleScreens(), QStringList{"fot"});
+}
+
+void TestLight1::scrollArrowsMoveTheFrame_data()
+{
+    QTest::addColumn<QString>("arrows"); // d for the lower arrow, u for the upper one
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("top");
+    QTest::newRow("one step down") << "d" << 6000 << -5880;
+    QTest::newRow("down to the maximum") << "dd" << 6600 << -6480;
+    QTest::newRow("past the maximum") << "ddd" << 6600 << -6480;
+    QTest::newRow("back up from the maximum") << "ddu" << 600 << -480;
+    QTest::newRow("back to the top") << "ddud" << 6600 << -6480;
+    QTest::newRow("up at the top") << "du" << 0 << 120;
+}
+
+void TestLight1::scrollArrowsMoveTheFrame()
+{
+    QFETCH(QString, arrows);
+    QFETCH(int, value);
+    QFETCH(int, top);
+    ScreenHarness h;
+    h.show(ScreenId::fot);
+    QCOMPARE(frameTop(h, ScreenId::fot), 120);
+    for (const QChar arrow : arrows)
+        clickArrow(h, ScreenId::fot, arrow == QLatin1Char('d'));
+    QCOMPARE(barValue(h, ScreenId::fot), value);
+    QCOMPARE(frameTop(h, ScreenId::fot), top);
+}
+
+void TestLight1::pageKeepsItsPlaceAcrossTheContents()
+{
+    ScreenHarness h;
+    enterFromTheContents(h);
+    ScreenWindow *page = h.screen(ScreenId::fot);
+    clickArrow(h, ScreenId::fot, true);
+    clickArrow(h, ScreenId::fot, true);
+    QCOMPARE(frameTop(h, ScreenId::fot), -6480);
+
+    h.click(ScreenId::fot, "Command2");
+    QCOMPARE(h.visibleScreens(), QStringList{"zmisttem"});
+    h.click(ScreenId::zmisttem, "Label10");
+    QCOMPARE(h.visibleScreens(), QStringList{"fot"});
+    QCOMPARE(h.screen(ScreenId::fot), page);
+    QCOMPARE(barValue(h, ScreenId::fot), 6600);
+    QCOMPARE(frameTop(h, ScreenId::fot), -6480);
+    // The link at the foot of the page is where it was left, so it takes the click at once.
+    h.click(ScreenId::fot, "Label38");
+    QCOMPARE(h.visibleScreens(), (QStringList{"fot", "zrz_fot"}));
+}
+
+void TestLight1::closeBoxBringsThePageBackAtTheTop()
+{
+    ScreenHarness h;
+    enterFromTheContents(h);
+    h.click(ScreenId::fot, "Label1"); // a popup window keeps the aid running once the page is gone
+    clickArrow(h, ScreenId::fot, true);
+    clickArrow(h, ScreenId::fot, true);
+    QPointer<ScreenWindow> first = h.screen(ScreenId::fot);
+    first->close(); // what the close box does
+    QVERIFY(!h.screen(ScreenId::fot));
+    QCOMPARE(h.visibleScreens(), QStringList{"dzh_sv"});
+    QCOMPARE(h.endings, 0);
+
+    enterFromTheContents(h);
+    QVERIFY(h.screen(ScreenId::fot) && h.screen(ScreenId::fot) != first);
+    QCOMPARE(h.visibleScreens(), (QStringList{"fot", "dzh_sv"}));
+    QCOMPARE(frameTop(h, ScreenId::fot), 120);
+    QCOMPARE(barValue(h, ScreenId::fot), 0);
+}
+
+QTEST_MAIN(TestLight1)
+#include "tst_light1.moc"
