@@ -113,7 +113,9 @@ void ScreenHarness::click(ScreenId id, const QString &name, int index, std::opti
 void ScreenHarness::clickScrollArrow(ScreenId id, bool down)
 {
     QWidget *bar = screen(id)->pageScrollBar();
-    const QPoint local(bar->width() / 2, down ? bar->height() - 4 : 4);
+    // Where the bar is taller than the window, the window cuts off the bottom of its lower arrow.
+    const int bottom = std::min(bar->height(), screen(id)->height() - bar->y());
+    const QPoint local(bar->width() / 2, down ? bottom - 4 : 4);
     clickAt(id, bar->mapTo(screen(id), local));
 }
 

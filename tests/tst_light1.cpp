@@ -28,17 +28,6 @@ namespace {
 int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
 int barValue(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScrollBar()->value(); }
 
-// The page's scroll bar is taller than the window, which cuts off the lowest pixels of its lower
-// arrow; the pupil clicks the part of the arrow that shows.
-void clickArrow(ScreenHarness &h, ScreenId id, bool down)
-{
-    ScreenWindow *window = h.screen(id);
-    QWidget *bar = window->pageScrollBar();
-    const int shownBottom = std::min(bar->height(), window->height() - bar->mapTo(window, QPoint()).y());
-    const QPoint local(bar->width() / 2, down ? shownBottom - 6 : 6);
-    h.clickAt(id, bar->mapTo(window, local));
-}
-
 // The contents entry of the page lies in the part of the contents shown at start.
 void enterFromTheContents(ScreenHarness &h)
 {
@@ -83,7 +72,7 @@ void TestLight1::everyWayInOpensItsScreen()
     const ScreenId source = ScreenId(from);
     h.show(source);
     for (int i = 0; i < arrowClicks; ++i)
-        clickArrow(h, source, true);
+        h.clickScrollArrow(source, true);
     h.click(source, control);
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
     const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
@@ -118,7 +107,7 @@ void TestLight1::tableOpenedFromTheProblemsOutlivesThem()
 {
     ScreenHarness h;
     h.show(ScreenId::fot);
-    clickArrow(h, ScreenId::fot, true);
+    h.clickScrollArrow(ScreenId::fot, true);
     h.click(ScreenId::fot, "Label38");
     h.click(ScreenId::zrz_fot, "Label21");
     QCOMPARE(h.visibleScreens(), (QStringList{"fot", "zrz_fot", "cv_pot"}));
@@ -168,7 +157,7 @@ void TestLight1::scrollArrowsMoveTheFrame()
     h.show(ScreenId::fot);
     QCOMPARE(frameTop(h, ScreenId::fot), 120);
     for (const QChar arrow : arrows)
-        clickArrow(h, ScreenId::fot, arrow == QLatin1Char('d'));
+        h.clickScrollArrow(ScreenId::fot, arrow == QLatin1Char('d'));
     QCOMPARE(barValue(h, ScreenId::fot), value);
     QCOMPARE(frameTop(h, ScreenId::fot), top);
 }
@@ -178,8 +167,8 @@ void TestLight1::pageKeepsItsPlaceAcrossTheContents()
     ScreenHarness h;
     enterFromTheContents(h);
     ScreenWindow *page = h.screen(ScreenId::fot);
-    clickArrow(h, ScreenId::fot, true);
-    clickArrow(h, ScreenId::fot, true);
+    h.clickScrollArrow(ScreenId::fot, true);
+    h.clickScrollArrow(ScreenId::fot, true);
     QCOMPARE(frameTop(h, ScreenId::fot), -6480);
 
     h.click(ScreenId::fot, "Command2");
@@ -199,8 +188,8 @@ void TestLight1::closeBoxBringsThePageBackAtTheTop()
     ScreenHarness h;
     enterFromTheContents(h);
     h.click(ScreenId::fot, "Label1"); // a popup window keeps the aid running once the page is gone
-    clickArrow(h, ScreenId::fot, true);
-    clickArrow(h, ScreenId::fot, true);
+    h.clickScrollArrow(ScreenId::fot, true);
+    h.clickScrollArrow(ScreenId::fot, true);
     QPointer<ScreenWindow> first = h.screen(ScreenId::fot);
     first->close(); // what the close box does
     QVERIFY(!h.screen(ScreenId::fot));
