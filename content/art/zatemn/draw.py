@@ -93,7 +93,7 @@ def half_disc(centre, r, facing, fill):
 def scheme():
     W, H = 493, 197              # in the proportions of the box the picture fills
     axis = 98.0
-    sun, rs = (20.0, axis), 58.5
+    sun, rs = (20.0, axis), 54.0
     moon, rm = (330.0, axis), 12.0
     earth, re = (440.0, axis), 40.0
     d = moon[0] - sun[0]
@@ -143,7 +143,7 @@ def scheme():
     s.append('<path d="M 430 72 C 445 62 462 70 458 84 C 452 96 438 92 432 100 C 426 108 418 96 422 86 Z" fill="#4FA356"/>')
     s.append('<path d="M 424 112 C 436 108 446 118 440 128 C 434 134 424 130 420 122 Z" fill="#4FA356"/>')
     s.append(half_disc(earth, re, 0.0, "#0A1E40").replace('fill=', 'fill-opacity="0.4" fill='))
-    s.append('<polygon points="%s" fill="#101820" fill-opacity="0.3"/>' % pts(on_earth_pen))
+    s.append('<polygon points="%s" fill="#101820" fill-opacity="0.25"/>' % pts(on_earth_pen))
     s.append('<polygon points="%s" fill="#000000"/>' % pts(on_earth_umb))
     # The Moon: lit on the Sun's side, dark on the Earth's.
     s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#4A4E58"/>' % (moon + (rm,)))
@@ -162,17 +162,19 @@ def corona():
              '<stop offset="0.75" stop-color="#7C8CC0" stop-opacity="0.55"/><stop offset="1" stop-color="#0A0E22" stop-opacity="0"/>'
              '</radialGradient></defs>' % c)
     s.append('<rect x="0" y="0" width="%d" height="%d" fill="#0A0E22"/>' % (W, H))
-    # Long streamers of the corona, as thin pale petals around the disc.
-    for k, (angle, length, width) in enumerate(((-20, 92, 14), (18, 78, 10), (160, 96, 15), (200, 74, 10),
-                                                (95, 58, 9), (265, 62, 9), (-60, 60, 8), (125, 64, 8))):
+    # Streamers of the corona: soft tapering petals from the limb, the longest near the Sun's
+    # equator, each drawn twice, a wide faint one under a narrow brighter one.
+    for angle, length in ((-12, 96), (8, 80), (172, 98), (192, 78), (60, 52), (115, 56), (245, 54), (300, 50)):
         a = math.radians(angle)
-        tip = (c[0] + length * math.cos(a), c[1] + length * math.sin(a))
-        n = (-math.sin(a), math.cos(a))
-        b1 = (c[0] + r * 0.9 * math.cos(a) + width * n[0], c[1] + r * 0.9 * math.sin(a) + width * n[1])
-        b2 = (c[0] + r * 0.9 * math.cos(a) - width * n[0], c[1] + r * 0.9 * math.sin(a) - width * n[1])
-        s.append('<path d="M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" fill="#DCE4FF" fill-opacity="0.35"/>'
-                 % (b1[0], b1[1], (b1[0] + tip[0]) / 2 + n[0] * width * 0.3, (b1[1] + tip[1]) / 2 + n[1] * width * 0.3,
-                    tip[0], tip[1], (b2[0] + tip[0]) / 2 - n[0] * width * 0.3, (b2[1] + tip[1]) / 2 - n[1] * width * 0.3, b2[0], b2[1]))
+        for spread, opacity in ((0.42, 0.22), (0.2, 0.35)):
+            b1 = (c[0] + r * math.cos(a - spread), c[1] + r * math.sin(a - spread))
+            b2 = (c[0] + r * math.cos(a + spread), c[1] + r * math.sin(a + spread))
+            tip = (c[0] + length * math.cos(a), c[1] + length * math.sin(a))
+            mid = (length + r) / 2
+            k1 = (c[0] + mid * math.cos(a - spread * 0.6), c[1] + mid * math.sin(a - spread * 0.6))
+            k2 = (c[0] + mid * math.cos(a + spread * 0.6), c[1] + mid * math.sin(a + spread * 0.6))
+            s.append('<path d="M %.1f %.1f Q %.1f %.1f %.1f %.1f Q %.1f %.1f %.1f %.1f Z" fill="#E4EAFF" fill-opacity="%.2f"/>'
+                     % (b1 + k1 + tip + k2 + b2 + (opacity,)))
     s.append('<circle cx="%.1f" cy="%.1f" r="92" fill="url(#glow)"/>' % c)
     # Two small red prominences at the edge, then the Moon's disc.
     for angle in (210, 330):
