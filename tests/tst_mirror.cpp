@@ -17,6 +17,7 @@ private slots:
     void alphaTakesItsClickAndTheRestOfStepTwoBActs();
     void drawingIsKeptAcrossCloseAndReopen();
     void pageKeepsItsScrollPositionThroughTheContents();
+    void closingThroughTheFrameStartsAfresh();
     void everyWayInAndOut_data();
     void everyWayInAndOut();
 };
@@ -196,6 +197,24 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
     h.clickScrollArrow(page, false);
     QCOMPARE(window->pageScrollBar()->value(), 0);
     QCOMPARE(frameTop(h, page), 120);
+}
+
+void TestMirror::closingThroughTheFrameStartsAfresh()
+{
+    ScreenHarness h;
+    openFromThePage(h);
+    h.click(walkthrough, "Label11");
+    h.screen(walkthrough)->close(); // the platform's command that closes the active window
+    QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
+    openFromThePage(h);
+    QCOMPARE(visibleDrawings(h), QStringList{"Image1"});
+
+    h.screen(page)->close(); // the page's close box
+    h.show(ScreenId::zmisttem);
+    h.click(ScreenId::zmisttem, "Label11");
+    QCOMPARE(h.screen(page)->pageScrollBar()->value(), 0);
+    QCOMPARE(frameTop(h, page), 120);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
 }
 
 void TestMirror::everyWayInAndOut_data()
