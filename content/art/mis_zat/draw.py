@@ -46,9 +46,9 @@ def scheme():
         s.append('<circle cx="%d" cy="%d" r="1" fill="#C8D2E8"/>' % (x, y))
     s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#FFD84A" stroke="#F0A020" stroke-width="3"/>' % (sun + (rs,)))
     for a, b in (left_in, right_in):
-        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1"/>' % (a + at_y(a, b, bottom)))
+        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1.5"/>' % (a + at_y(a, b, bottom)))
     for a, b in zip(sun_out, earth_out):
-        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1"/>' % (a + at_y(b, vertex, bottom)))
+        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1.5"/>' % (a + at_y(b, vertex, bottom)))
     s.append('<polygon points="%s" fill="#8A96AA" fill-opacity="0.4"/>' % pts(penumbra))
     s.append('<polygon points="%s" fill="#05070C"/>' % pts(umbra))
     # The Earth, its day side towards the Sun.

@@ -132,9 +132,9 @@ def scheme():
     s.append('<circle cx="%.1f" cy="%.1f" r="%.1f" fill="#FFD84A" stroke="#F0A020" stroke-width="3"/>' % (sun + (rs,)))
     # The light that grazes the Moon, along the four common tangents.
     for a, b in (pen_upper, pen_lower):
-        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1"/>' % (a + beyond(a, b, earth[0] - 30)))
+        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1.5"/>' % (a + beyond(a, b, earth[0] - 30)))
     for a, b in zip(sorted(sun_out, key=lambda p: p[1]), moon_out_sorted):
-        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1"/>' % (a + vertex))
+        s.append('<line x1="%.1f" y1="%.1f" x2="%.1f" y2="%.1f" stroke="#FFE27A" stroke-width="1.5"/>' % (a + vertex))
     s.append('<path d="M %.1f %.1f L %.1f %.1f A %.1f %.1f 0 0 0 %.1f %.1f L %.1f %.1f Z" fill="#8A96AA" fill-opacity="0.45"/>'
              % (moon_in_sorted[0] + q_upper + (re, re) + q_lower + moon_in_sorted[1]))
     s.append('<polygon points="%s" fill="#05070C"/>' % pts(umbra))
