@@ -1,0 +1,270 @@
+#include "ScreenHarness.h"
+#include "controls/FrameControl.h"
+#include "controls/ScrollBarControl.h"
+
+#include <QTest>
+
+// The page on the properties of light, its four explanation windows and the mirror-image
+// walkthrough, driven with clicks where their controls are: the walkthrough's chain of
+// drawings, what the pupil sees on it, and the state kept while windows are hidden.
+class TestMirror : public QObject
+{
+    Q_OBJECT
+private slots:
+    void readingOrderShowsOneDrawingAtATime();
+    void stepsOutOfOrder_data();
+    void stepsOutOfOrder();
+    void alphaTakesItsClickAndTheRestOfStepTwoBActs();
+    void drawingIsKeptAcrossCloseAndReopen();
+    void pageKeepsItsScrollPositionThroughTheContents();
+    void closingThroughTheFrameStartsAfresh();
+    void everyWayInAndOut_data();
+    void everyWayInAndOut();
+};
+
+namespace {
+
+constexpr ScreenId walkthrough = ScreenId::zobr;
+constexpr ScreenId page = ScreenId::vl_sv;
+
+// The nine drawings from the top of the stack down: a visible drawing covers those below it.
+const QStringList stack{"Image10", "Image9", "Image8", "Image7", "Image6", "Image5", "Image3", "Image2", "Image1"};
+
+QStringList visibleDrawings(ScreenHarness &h)
+{
+    QStringList shown;
+    for (const QString &name : stack)
+        if (h.control(walkthrough, name)->isVisible())
+            shown << name;
+    return shown;
+}
+
+// The drawing that the pupil sees: the control that the window finds at the middle of the
+// drawings' common box.
+QString seenDrawing(ScreenHarness &h)
+{
+    ScreenWindow *window = h.screen(walkthrough);
+    QWidget *first = h.control(walkthrough, QStringLiteral("Image1"));
+    QWidget *seen = window->childAt(first->mapTo(window, first->rect().center()));
+    return seen ? seen->objectName() : QString();
+}
+
+int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
+
+// Opens the walkthrough as a pupil does: the page, scrolled down to its link, and the link.
+void openFromThePage(ScreenHarness &h)
+{
+    if (!h.screen(page) || !h.screen(page)->isVisible())
+        h.show(page);
+    if (h.screen(page)->pageScrollBar()->value() == 0)
+        h.clickScrollArrow(page, true);
+    h.click(page, QStringLiteral("Label30"));
+}
+
+// Stand-ins for the neighbouring pages of the chain, so that "назад" and "далі" have somewhere to go.
+QByteArray neighbour(const char *name)
+{
+    return QStringLiteral("window:\n  name: %1\n  caption: \"x\"\n  client: [13815, 9975]\ncontrols:\n"
+                          "  - vscroll: VScroll1\n    box: [13560, 0, 255, 9975]\n    max: 1000\n"
+                          "    on-change:\n      - scroll: {frame: Frame1, origin: 120}\n"
+                          "  - frame: Frame1\n    caption: \"сторінка\"\n    box: [120, 120, 13335, 11000]\n")
+        .arg(QLatin1String(name))
+        .toUtf8();
+}
+
+} // namespace
+
+void TestMirror::readingOrderShowsOneDrawingAtATime()
+{
+    ScreenHarness h;
+    h.show(walkthrough);
+    QCOMPARE(visibleDrawings(h), QStringList{"Image1"});
+    QVERIFY(h.control(walkthrough, "Image4")->isVisible());
+    const QList<QPair<QString, QString>> steps{{"Label3", "Image2"}, {"Label5", "Image3"}, {"Label6", "Image5"},
+                                               {"Label7", "Image6"}, {"Label8", "Image7"}, {"Label9", "Image8"},
+                                               {"Label10", "Image9"}, {"Label11", "Image10"}};
+    for (const auto &[step, drawing] : steps) {
+        h.click(walkthrough, step);
+        QCOMPARE(visibleDrawings(h), QStringList{drawing});
+        QCOMPARE(seenDrawing(h), drawing);
+    }
+    QVERIFY(h.control(walkthrough, "Image4")->isVisible());
+}
+
+void TestMirror::stepsOutOfOrder_data()
+{
+    QTest::addColumn<QStringList>("clicks");
+    QTest::addColumn<QStringList>("visible"); // from the top of the stack down
+    QTest::addColumn<QString>("seen");
+    const QStringList inOrderToStep3{"Label3", "Label5", "Label6", "Label7", "Label8"};
+    QTest::newRow("step 6 first") << QStringList{"Label11"} << QStringList{"Image10", "Image1"} << "Image10";
+    QTest::newRow("earlier steps after step 6")
+        << QStringList{"Label11", "Label3", "Label5", "Label8", "Label9"} << QStringList{"Image10", "Image8", "Image3"}
+        << "Image10";
+    QTest::newRow("step 1 after step 3") << QStringList{"Label8", "Label3"} << QStringList{"Image7", "Image2"} << "Image7";
+    QTest::newRow("step 2 a after step 3") << inOrderToStep3 + QStringList{"Label5"} << QStringList{"Image7", "Image3"}
+                                          << "Image7";
+    QTest::newRow("a step twice in a row") << QStringList{"Label3", "Label5", "Label5"} << QStringList{"Image3"}
+                                           << "Image3";
+    QTest::newRow("subscript of step 6") << QStringList{"Label12"} << QStringList{"Image10", "Image1"} << "Image10";
+    QTest::newRow("subscript after steps 1 to 5")
+        << QStringList{"Label3", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label12"}
+        << QStringList{"Image10"} << "Image10";
+    QTest::newRow("texts that are no steps")
+        << QStringList{"Label1", "Label2", "Label4", "Label13", "Label14", "Image4"} << QStringList{"Image1"} << "Image1";
+    QTest::newRow("the finished drawing stays") << QStringList{"Label11", "Label12", "Label11", "Label10"}
+                                                << QStringList{"Image10", "Image9", "Image1"} << "Image10";
+}
+
+void TestMirror::stepsOutOfOrder()
+{
+    QFETCH(QStringList, clicks);
+    QFETCH(QStringList, visible);
+    QFETCH(QString, seen);
+    ScreenHarness h;
+    h.show(walkthrough);
+    for (const QString &name : clicks)
+        h.click(walkthrough, name);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    QCOMPARE(visibleDrawings(h), visible);
+    QCOMPARE(seenDrawing(h), seen);
+}
+
+void TestMirror::alphaTakesItsClickAndTheRestOfStepTwoBActs()
+{
+    ScreenHarness h;
+    h.show(walkthrough);
+    h.click(walkthrough, "Label3");
+    h.click(walkthrough, "Label5");
+    QWidget *alpha = h.control(walkthrough, "Image4");
+    QWidget *step = h.control(walkthrough, "Label6");
+    // The picture lies over the end of the step's box.
+    QVERIFY(step->geometry().contains(alpha->geometry().center()));
+    h.click(walkthrough, "Image4");
+    QCOMPARE(visibleDrawings(h), QStringList{"Image3"});
+    h.click(walkthrough, "Label6", -1, QPoint(30, step->height() / 2)); // on the words "б) виміряємо"
+    QCOMPARE(visibleDrawings(h), QStringList{"Image5"});
+}
+
+void TestMirror::drawingIsKeptAcrossCloseAndReopen()
+{
+    ScreenHarness h;
+    openFromThePage(h);
+    QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
+    ScreenWindow *window = h.screen(walkthrough);
+    for (const char *step : {"Label3", "Label5", "Label6", "Label8"})
+        h.click(walkthrough, step);
+    QCOMPARE(visibleDrawings(h), (QStringList{"Image7", "Image5"}));
+    h.click(walkthrough, "Command1");
+    QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
+    openFromThePage(h);
+    QCOMPARE(h.screen(walkthrough), window);
+    QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
+    QCOMPARE(visibleDrawings(h), (QStringList{"Image7", "Image5"}));
+    QCOMPARE(seenDrawing(h), QString("Image7"));
+
+    // Once finished, the construction stays through a further close and reopening.
+    h.click(walkthrough, "Label12");
+    h.click(walkthrough, "Command1");
+    openFromThePage(h);
+    QCOMPARE(seenDrawing(h), QString("Image10"));
+    QCOMPARE(h.endings, 0);
+}
+
+void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
+{
+    ScreenHarness h;
+    h.show(ScreenId::zmisttem);
+    h.click(ScreenId::zmisttem, "Label11");
+    QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
+    ScreenWindow *window = h.screen(page);
+    QCOMPARE(frameTop(h, page), 120);
+    h.clickScrollArrow(page, true); // one click goes straight to the maximum
+    QCOMPARE(window->pageScrollBar()->value(), 4800);
+    QCOMPARE(frameTop(h, page), -4680);
+
+    h.click(page, "Command1");
+    QCOMPARE(h.visibleScreens(), QStringList{"zmisttem"});
+    h.click(ScreenId::zmisttem, "Label11");
+    QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
+    QCOMPARE(h.screen(page), window);
+    QCOMPARE(window->pageScrollBar()->value(), 4800);
+    QCOMPARE(frameTop(h, page), -4680);
+    // The link at the foot of the page is where the pupil left it, ready to be clicked.
+    h.click(page, "Label30");
+    QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
+
+    h.clickScrollArrow(page, false);
+    QCOMPARE(window->pageScrollBar()->value(), 0);
+    QCOMPARE(frameTop(h, page), 120);
+}
+
+void TestMirror::closingThroughTheFrameStartsAfresh()
+{
+    ScreenHarness h;
+    openFromThePage(h);
+    h.click(walkthrough, "Label11");
+    h.screen(walkthrough)->close(); // the platform's command that closes the active window
+    QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
+    openFromThePage(h);
+    QCOMPARE(visibleDrawings(h), QStringList{"Image1"});
+
+    h.screen(page)->close(); // the page's close box
+    h.show(ScreenId::zmisttem);
+    h.click(ScreenId::zmisttem, "Label11");
+    QCOMPARE(h.screen(page)->pageScrollBar()->value(), 0);
+    QCOMPARE(frameTop(h, page), 120);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+}
+
+void TestMirror::everyWayInAndOut_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("scrollFirst");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
+
+    using S = ScreenId;
+    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
+        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
+    };
+    row("contents: Відбивання світла", S::zmisttem, "Label11", false, S::vl_sv);
+    row("vl_sv: зміст", S::vl_sv, "Command1", false, S::zmisttem);
+    row("vl_sv: назад", S::vl_sv, "Command2", false, S::fot);
+    row("vl_sv: далі", S::vl_sv, "Command3", false, S::zalom_sv);
+    row("vl_sv: сонячне затемнення", S::vl_sv, "Label11", false, S::zatemn, "Command1");
+    row("vl_sv: місячне затемнення", S::vl_sv, "Label13", false, S::mis_zat, "Command1");
+    row("vl_sv: дзеркальне відбиття", S::vl_sv, "Label20", false, S::dz_v, "Command1");
+    row("vl_sv: розсіяне відбиття", S::vl_sv, "Label22", false, S::roz_v, "Command1");
+    row("vl_sv: зображення у плоскому дзеркалі", S::vl_sv, "Label30", true, S::zobr, "Command1");
+}
+
+void TestMirror::everyWayInAndOut()
+{
+    QFETCH(int, from);
+    QFETCH(QString, control);
+    QFETCH(bool, scrollFirst);
+    QFETCH(int, target);
+    QFETCH(QString, closer);
+    ScreenHarness h;
+    h.definitions.define(ScreenId::fot, neighbour("fot"));
+    h.definitions.define(ScreenId::zalom_sv, neighbour("zalom_sv"));
+    h.show(ScreenId(from));
+    if (scrollFirst)
+        h.clickScrollArrow(ScreenId(from), true);
+    h.click(ScreenId(from), control);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    const QString fromName = ScreenCatalog::name(ScreenId(from)), targetName = ScreenCatalog::name(ScreenId(target));
+    // A link opens a window over the page; a page button moves on to another screen.
+    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
+    QCOMPARE(h.visibleScreens(), expected);
+    if (closer.isEmpty())
+        return;
+    h.click(ScreenId(target), closer);
+    QCOMPARE(h.visibleScreens(), QStringList{fromName});
+    QCOMPARE(h.endings, 0);
+}
+
+QTEST_MAIN(TestMirror)
+#include "tst_mirror.moc"
