@@ -49,7 +49,6 @@ QString seenDrawing(ScreenHarness &h)
     return seen ? seen->objectName() : QString();
 }
 
-int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
 
 // Opens the walkthrough as a pupil does: the page, scrolled down to its link, and the link.
 void openFromThePage(ScreenHarness &h)
@@ -59,17 +58,6 @@ void openFromThePage(ScreenHarness &h)
     if (h.screen(page)->pageScrollBar()->value() == 0)
         h.clickScrollArrow(page, true);
     h.click(page, QStringLiteral("Label30"));
-}
-
-// Stand-ins for the neighbouring pages of the chain, so that "назад" and "далі" have somewhere to go.
-QByteArray neighbour(const char *name)
-{
-    return QStringLiteral("window:\n  name: %1\n  caption: \"x\"\n  client: [13815, 9975]\ncontrols:\n"
-                          "  - vscroll: VScroll1\n    box: [13560, 0, 255, 9975]\n    max: 1000\n"
-                          "    on-change:\n      - scroll: {frame: Frame1, origin: 120}\n"
-                          "  - frame: Frame1\n    caption: \"сторінка\"\n    box: [120, 120, 13335, 11000]\n")
-        .arg(QLatin1String(name))
-        .toUtf8();
 }
 
 } // namespace
@@ -178,10 +166,10 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
     h.click(ScreenId::zmisttem, "Label11");
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
     ScreenWindow *window = h.screen(page);
-    QCOMPARE(frameTop(h, page), 120);
+    QCOMPARE(h.frameTop(page), 120);
     h.clickScrollArrow(page, true); // one click goes straight to the maximum
     QCOMPARE(window->pageScrollBar()->value(), 4800);
-    QCOMPARE(frameTop(h, page), -4680);
+    QCOMPARE(h.frameTop(page), -4680);
 
     h.click(page, "Command1");
     QCOMPARE(h.visibleScreens(), QStringList{"zmisttem"});
@@ -189,14 +177,14 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
     QCOMPARE(h.screen(page), window);
     QCOMPARE(window->pageScrollBar()->value(), 4800);
-    QCOMPARE(frameTop(h, page), -4680);
+    QCOMPARE(h.frameTop(page), -4680);
     // The link at the foot of the page is where the pupil left it, ready to be clicked.
     h.click(page, "Label30");
     QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
 
     h.clickScrollArrow(page, false);
     QCOMPARE(window->pageScrollBar()->value(), 0);
-    QCOMPARE(frameTop(h, page), 120);
+    QCOMPARE(h.frameTop(page), 120);
 }
 
 void TestMirror::closingThroughTheFrameStartsAfresh()
@@ -213,7 +201,7 @@ void TestMirror::closingThroughTheFrameStartsAfresh()
     h.show(ScreenId::zmisttem);
     h.click(ScreenId::zmisttem, "Label11");
     QCOMPARE(h.screen(page)->pageScrollBar()->value(), 0);
-    QCOMPARE(frameTop(h, page), 120);
+    QCOMPARE(h.frameTop(page), 120);
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
 }
 
@@ -248,8 +236,6 @@ void TestMirror::everyWayInAndOut()
     QFETCH(int, target);
     QFETCH(QString, closer);
     ScreenHarness h;
-    h.definitions.define(ScreenId::fot, neighbour("fot"));
-    h.definitions.define(ScreenId::zalom_sv, neighbour("zalom_sv"));
     h.show(ScreenId(from));
     if (scrollFirst)
         h.clickScrollArrow(ScreenId(from), true);
