@@ -223,3 +223,20 @@ void ScreenHarness::key(ScreenId id, int key)
     QWidget *focus = screen(id)->focusWidget();
     QTest::keyClick(focus ? focus : screen(id), Qt::Key(key));
 }
+
+void ScreenHarness::followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer)
+{
+    click(from, control);
+    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+    const QString fromName = ScreenCatalog::name(from), targetName = ScreenCatalog::name(target);
+    QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
+    QStringList visible = visibleScreens();
+    expected.sort();
+    visible.sort();
+    QCOMPARE(visible, expected);
+    if (closer.isEmpty())
+        return;
+    click(target, closer);
+    QCOMPARE(visibleScreens(), QStringList{fromName});
+    QCOMPARE(endings, 0);
+}

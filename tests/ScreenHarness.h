@@ -64,6 +64,9 @@ public:
     // all reach it: it lies inside the window and nothing (button bar, bottom strip) covers it.
     // Records a test failure and returns false when the page cannot bring it there.
     bool bringIntoView(ScreenId id, const QString &name, int index = -1);
+    // Clicks `control` of the shown screen `from` and expects `target` to show: over `from` for a
+    // window that its own `closer` then closes again, or instead of `from` for a page.
+    void followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer = {});
     // Turns the mouse wheel by `delta` (120 to a notch, positive away from the user) over a
     // control; what the control leaves unhandled goes on to the window, as from the desktop.
     void wheel(ScreenId id, const QString &over, int delta);

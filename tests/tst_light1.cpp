@@ -73,17 +73,7 @@ void TestLight1::everyWayInOpensItsScreen()
     h.show(source);
     for (int i = 0; i < arrowClicks; ++i)
         h.clickScrollArrow(source, true);
-    h.click(source, control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over its screen; a page button moves on to another page.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(source, control, ScreenId(target), closer);
 }
 
 void TestLight1::windowCaptionsStandAsDesigned_data()

@@ -239,17 +239,7 @@ void TestMirror::everyWayInAndOut()
     h.show(ScreenId(from));
     if (scrollFirst)
         h.clickScrollArrow(ScreenId(from), true);
-    h.click(ScreenId(from), control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(ScreenId(from)), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over the page; a page button moves on to another screen.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
 }
 
 QTEST_MAIN(TestMirror)

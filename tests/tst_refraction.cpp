@@ -78,17 +78,7 @@ void TestRefraction::everyWayInOpensItsScreen()
     h.show(source);
     for (int i = 0; i < arrowClicks; ++i)
         h.clickScrollArrow(source, true);
-    h.click(source, control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over its page; a page button moves on to another screen.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(sorted(h.visibleScreens()), sorted(expected));
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(source, control, ScreenId(target), closer);
 }
 
 void TestRefraction::explanationWindowsOutliveThePage()

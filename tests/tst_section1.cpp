@@ -73,17 +73,9 @@ void TestSection1::everyWayInOpensItsScreen()
     QFETCH(int, target);
     QFETCH(QString, closer);
     ScreenHarness h;
-    follow(h, ScreenId(from), control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(ScreenId(from)), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over its screen; a page button moves on to another page.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.show(ScreenId(from));
+    QVERIFY(h.bringIntoView(ScreenId(from), control));
+    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
 }
 
 void TestSection1::popupsStayOpenWhileThePagesMoveOn()

@@ -64,17 +64,7 @@ void TestSection2a::everyWayInOpensItsScreen()
     QFETCH(QString, closer);
     ScreenHarness h;
     h.show(ScreenId(from));
-    h.click(ScreenId(from), control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = nameOf(ScreenId(from)), targetName = nameOf(ScreenId(target));
-    // A link opens a window over its page; a page button moves on to another screen.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
 }
 
 void TestSection2a::bothLinksShowTheOneWindowOfAtoms_data()

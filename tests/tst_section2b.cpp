@@ -79,18 +79,7 @@ void TestSection2b::everyWayInAndOutReachesItsScreen()
     h.show(source);
     if (scrollFirst)
         h.clickScrollArrow(source, true);
-    h.click(source, control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over its page; a page button or a contents entry moves on.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    QCOMPARE(h.endings, 0);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(source, control, ScreenId(target), closer);
 }
 
 void TestSection2b::pictureWindowsStayOpenWhileThePageMovesOn()

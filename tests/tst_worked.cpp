@@ -306,16 +306,7 @@ void TestWorked::everyWayInOpensItsScreen()
     ScreenHarness h;
     h.show(ScreenId(from));
     clickAll(h, ScreenId(from), before);
-    h.click(ScreenId(from), control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(ScreenId(from)), targetName = ScreenCatalog::name(ScreenId(target));
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
 }
 
 QTEST_MAIN(TestWorked)
