@@ -15,6 +15,7 @@ const QString serifFamily = QStringLiteral("Liberation Serif");
 struct Node {
     enum Kind { Glyph, Row, Fraction, Vector, Scripts } kind = Row;
     QString glyph;
+    bool upright = false;           // Glyph: a unit or a word, not a quantity's letter
     std::vector<Node> parts;        // Row: items; Fraction: numerator, denominator; Vector: body
     std::unique_ptr<Node> sup, sub; // Scripts: parts[0] is the base
     Node() = default;
@@ -103,6 +104,9 @@ private:
             } else if (command == QLatin1String("vec")) {
                 node.kind = Node::Vector;
                 node.parts.push_back(group());
+            } else if (command == QLatin1String("text")) {
+                node = group();
+                markUpright(node);
             } else if (command == QLatin1String("cdot")) {
                 node.kind = Node::Glyph;
                 node.glyph = QStringLiteral("·");
@@ -124,6 +128,16 @@ private:
         return node;
     }
 
+    static void markUpright(Node &node)
+    {
+        node.upright = true;
+        for (Node &part : node.parts)
+            markUpright(part);
+        for (auto *script : {node.sup.get(), node.sub.get()})
+            if (script)
+                markUpright(*script);
+    }
+
     const QString &m_text;
     int m_at = 0;
     QString m_error;
@@ -132,6 +146,7 @@ private:
 // A laid-out piece of the formula; `draw` paints it with its baseline starting at the point.
 struct Box {
     qreal width = 0, ascent = 0, descent = 0;
+    qreal overhang = 0; // how far an italic glyph at the end leans into `width` at the top
     std::function<void(QPainter &, QPointF)> draw = [](QPainter &, QPointF) {};
     qreal height() const { return ascent + descent; }
 };
@@ -147,18 +162,18 @@ QFont fontFor(qreal pixels, bool italic)
 
 Box layout(const Node &node, qreal px);
 
-Box glyphBox(const QString &glyph, qreal px)
+Box glyphBox(const QString &glyph, bool upright, qreal px)
 {
     if (glyph == QLatin1String(" "))
         return {px * 0.2, 0, 0};
-    const bool italic = glyph[0].isLetter();
+    const bool italic = glyph[0].isLetter() && !upright;
     const QFont font = fontFor(px, italic);
     const QFontMetricsF metrics(font);
     const QRectF ink = metrics.tightBoundingRect(glyph);
     const qreal advance = metrics.horizontalAdvance(glyph);
     // An italic letter leans past its advance; the overhang keeps it clear of what follows.
     const qreal overhang = italic ? std::max<qreal>(0, ink.right() - advance) : 0;
-    Box box{advance + overhang, std::max(-ink.top(), metrics.xHeight()), std::max<qreal>(ink.bottom(), 0)};
+    Box box{advance + overhang, std::max(-ink.top(), metrics.xHeight()), std::max<qreal>(ink.bottom(), 0), overhang};
     box.draw = [font, glyph](QPainter &painter, QPointF at) {
         painter.setFont(font);
         painter.drawText(at, glyph);
@@ -175,6 +190,7 @@ Box rowBox(const std::vector<Node> &parts, qreal px)
         row.width += boxes.back().width;
         row.ascent = std::max(row.ascent, boxes.back().ascent);
         row.descent = std::max(row.descent, boxes.back().descent);
+        row.overhang = boxes.back().overhang;
     }
     row.draw = [boxes](QPainter &painter, QPointF at) {
         for (const Box &box : boxes) {
@@ -194,11 +210,13 @@ Box scriptsBox(const Node &node, qreal px)
     const qreal raise = px * 0.4, drop = px * 0.2, gap = px * 0.04;
     Box box{base.width + gap + std::max(sup.width, sub.width), std::max(base.ascent, node.sup ? raise + sup.ascent : 0),
             std::max(base.descent, node.sub ? drop + sub.descent : 0)};
+    // A subscript tucks in under the lean of an italic letter; a superscript stays clear of it.
+    const qreal subLeft = base.width - base.overhang + gap;
+    box.width = std::max(node.sup ? base.width + gap + sup.width : base.width, node.sub ? subLeft + sub.width : 0.0);
     box.draw = [=](QPainter &painter, QPointF at) {
         base.draw(painter, at);
-        const qreal x = at.x() + base.width + gap;
-        sup.draw(painter, QPointF(x, at.y() - raise));
-        sub.draw(painter, QPointF(x, at.y() + drop));
+        sup.draw(painter, QPointF(at.x() + base.width + gap, at.y() - raise));
+        sub.draw(painter, QPointF(at.x() + subLeft, at.y() + drop));
     };
     return box;
 }
@@ -249,7 +267,7 @@ Box layout(const Node &node, qreal px)
 {
     switch (node.kind) {
     case Node::Glyph:
-        return glyphBox(node.glyph, px);
+        return glyphBox(node.glyph, node.upright, px);
     case Node::Row:
         return rowBox(node.parts, px);
     case Node::Scripts:
