@@ -302,19 +302,24 @@ void TestPictures::scriptsStandAboveAndBelowTheBase()
 void TestPictures::lettersSlantAndDigitsStandUpright_data()
 {
     QTest::addColumn<QString>("glyph");
+    QTest::addColumn<QString>("source"); // the formula that draws it
     QTest::addColumn<bool>("italic");
-    QTest::newRow("letter I") << "I" << true;
-    QTest::newRow("letter l") << "l" << true;
-    QTest::newRow("letter F") << "F" << true;
-    QTest::newRow("Greek letter λ") << "λ" << true;
-    QTest::newRow("digit 0") << "0" << false;
-    QTest::newRow("digit 1") << "1" << false;
-    QTest::newRow("digit 8") << "8" << false;
+    QTest::newRow("letter I") << "I" << "I" << true;
+    QTest::newRow("letter l") << "l" << "l" << true;
+    QTest::newRow("letter F") << "F" << "F" << true;
+    QTest::newRow("Greek letter λ") << "λ" << "λ" << true;
+    QTest::newRow("Cyrillic letter of a quantity, Ф") << "Ф" << "Ф" << true;
+    QTest::newRow("unit set as text, м") << "м" << "\\text{м}" << false;
+    QTest::newRow("unit set as text, l") << "l" << "\\text{l}" << false;
+    QTest::newRow("digit 0") << "0" << "0" << false;
+    QTest::newRow("digit 1") << "1" << "1" << false;
+    QTest::newRow("digit 8") << "8" << "8" << false;
 }
 
 void TestPictures::lettersSlantAndDigitsStandUpright()
 {
     QFETCH(QString, glyph);
+    QFETCH(QString, source);
     QFETCH(bool, italic);
     // The same glyph drawn plainly in the formula face, upright and italic, at the formula's size.
     const auto drawn = [&](bool slanted) {
@@ -329,7 +334,7 @@ void TestPictures::lettersSlantAndDigitsStandUpright()
         painter.drawText(QPointF(30, 32), glyph);
         return image;
     };
-    const double formula = lean(paintedFormula(glyph)), upright = lean(drawn(false)), slanted = lean(drawn(true));
+    const double formula = lean(paintedFormula(source)), upright = lean(drawn(false)), slanted = lean(drawn(true));
     QVERIFY2(slanted - upright > 1.0, qPrintable(QStringLiteral("%1 against %2").arg(slanted).arg(upright)));
     const double expected = italic ? slanted : upright, other = italic ? upright : slanted;
     QVERIFY2(std::abs(formula - expected) < std::abs(formula - other),
