@@ -200,6 +200,9 @@ def microscope():
                 % (METAL, METAL_DARK))
     body.append('<path d="M 150,202 C 176,170 178,112 150,70 L 132,60 L 124,74 L 136,82 C 156,116 156,160 132,196 Z" '
                 'fill="%s" stroke="%s" stroke-width="2" stroke-linejoin="round"/>' % (METAL, METAL_DARK))
+    # The holder that joins the tube to the top of the arm.
+    body.append('<rect x="%s" y="58" width="%s" height="22" rx="3" fill="%s" stroke="%s" stroke-width="2"/>'
+                % (f(AX + 12), f(140 - AX - 12), METAL, METAL_DARK))
     # The focusing knob on the arm.
     body.append('<circle cx="158" cy="118" r="13" fill="%s" stroke="%s" stroke-width="2"/>' % (METAL_LIGHT, METAL_DARK))
     body.append('<circle cx="158" cy="118" r="4" fill="%s"/>' % METAL_DARK)
@@ -231,7 +234,7 @@ def microscope():
         slope = (AX - at_ob[0]) / (mid_y - OB_Y)
         at_ok = (at_ob[0] + slope * (OK_Y - OB_Y), OK_Y)
         assert abs(at_ok[0] - AX) < half_ok
-        body.append(ray(at_ob, at_ok, width=1.8, at=0.3, head=7.0))
+        body.append(ray(at_ob, at_ok, width=1.8, at=0.2 if side < 0 else 0.72, head=8.0))
         # After the eyepiece: as from the virtual image of the middle image.
         virt = OK_Y - image_distance(OK_F, d_ok)   # below the eyepiece, far off
         out_slope = (at_ok[0] - AX) / (OK_Y - virt)
