@@ -35,6 +35,13 @@ std::optional<DefinitionText> readDefinition(const QString &base, ScreenId id)
 
 std::optional<DefinitionText> EmbeddedDefinitions::definition(ScreenId id) const { return readDefinition(QStringLiteral(":"), id); }
 
+QString compiledModelPath(ScreenId id) { return QStringLiteral("model/%1.bin").arg(ScreenCatalog::name(id)); }
+
+std::optional<QByteArray> EmbeddedDefinitions::compiled(ScreenId id) const
+{
+    return readAll(QStringLiteral(":/") + compiledModelPath(id));
+}
+
 std::optional<QByteArray> EmbeddedDefinitions::picture(const QString &resourcePath) const
 {
     return readAll(QStringLiteral(":/") + resourcePath);

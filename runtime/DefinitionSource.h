@@ -12,14 +12,20 @@ public:
     virtual ~DefinitionSource() = default;
     // The definition of a screen with its texts, or nothing if the screen is not defined.
     virtual std::optional<DefinitionText> definition(ScreenId id) const = 0;
+    // The screen's model as the build compiled it, or nothing where the source has none.
+    virtual std::optional<QByteArray> compiled(ScreenId) const { return std::nullopt; }
     virtual std::optional<QByteArray> picture(const QString &resourcePath) const = 0;
 };
+
+// Where the compiled model of a screen is embedded, relative to ":/".
+QString compiledModelPath(ScreenId id);
 
 // The definitions, texts and pictures embedded in the program.
 class EmbeddedDefinitions : public DefinitionSource
 {
 public:
     std::optional<DefinitionText> definition(ScreenId id) const override;
+    std::optional<QByteArray> compiled(ScreenId id) const override;
     std::optional<QByteArray> picture(const QString &resourcePath) const override;
 };
 

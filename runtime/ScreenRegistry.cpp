@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
+#include "definition/CompiledModel.h"
 #include "controls/FrameControl.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,13 @@ std::shared_ptr<const ScreenDefinition> ScreenRegistry::definition(ScreenId id)
     auto &cached = m_definitions[ScreenCatalog::slot(id)];
     if (cached)
         return cached;
+    if (const auto compiled = m_source.compiled(id)) {
+        QString error;
+        cached = CompiledModel::read(*compiled, m_vocabulary, &error);
+        if (!cached)
+            throw ScreenFailure(QStringLiteral("%1: %2").arg(compiledModelPath(id), error));
+        return cached;
+    }
     const auto text = m_source.definition(id);
     if (!text)
         throw ScreenFailure(QStringLiteral("Екран «%1» ще не визначено.").arg(ScreenCatalog::name(id)));

@@ -37,6 +37,14 @@ std::optional<DefinitionText> FixtureDefinitions::definition(ScreenId id) const
     return m_embedded.definition(id);
 }
 
+std::optional<QByteArray> FixtureDefinitions::compiled(ScreenId id) const
+{
+    const std::size_t slot = ScreenCatalog::slot(id);
+    if (m_withheld.contains(slot) || m_defined.contains(slot))
+        return std::nullopt; // a fixture is read from its text
+    return m_embedded.compiled(id);
+}
+
 std::optional<QByteArray> FixtureDefinitions::picture(const QString &resourcePath) const
 {
     if (auto embedded = m_embedded.picture(resourcePath))

@@ -18,6 +18,7 @@ public:
     void define(ScreenId id, const QByteArray &yaml, const QByteArray &texts = {});
     void withhold(ScreenId id) { m_withheld.insert(ScreenCatalog::slot(id)); }
     std::optional<DefinitionText> definition(ScreenId id) const override;
+    std::optional<QByteArray> compiled(ScreenId id) const override;
     std::optional<QByteArray> picture(const QString &resourcePath) const override;
 
 private:

@@ -1,5 +1,6 @@
 #include "DefinitionSource.h"
 #include "ScreenExtensions.h"
+#include "definition/CompiledModel.h"
 #include "definition/ModelDump.h"
 
 #include <QTest>
@@ -13,6 +14,8 @@ class TestDefinitions : public QObject
 private slots:
     void everyDefinitionLoads();
     void embeddedCopiesMatchTheSourceTree();
+    void compiledModelsMatchTheSourceTree();
+    void damagedCompiledModelIsRefused();
     void shortFormBuildsWhatItStandsFor();
     void faultsNameFileLineAndControl_data();
     void faultsNameFileLineAndControl();
@@ -69,6 +72,40 @@ void TestDefinitions::embeddedCopiesMatchTheSourceTree()
             QCOMPARE(inProgram->contentYaml, fromTree->contentYaml);
         }
     }
+}
+
+// What the program reads is what the build compiled from the definitions as they stand.
+void TestDefinitions::compiledModelsMatchTheSourceTree()
+{
+    const StepVocabulary vocabulary = aidVocabulary();
+    const DefinitionTree tree(QStringLiteral(AID_SOURCE_DIR));
+    const EmbeddedDefinitions embedded;
+    for (const ScreenInfo &screen : ScreenCatalog::all()) {
+        const auto text = tree.definition(screen.id);
+        const auto bytes = embedded.compiled(screen.id);
+        QCOMPARE(bool(bytes), bool(text));
+        if (!text)
+            continue;
+        QString error;
+        const auto compiled = CompiledModel::read(*bytes, vocabulary, &error);
+        QVERIFY2(compiled, qPrintable(error));
+        QCOMPARE(dumpModel(*compiled), dumpModel(*loadScreenDefinition(*text, vocabulary).definition));
+    }
+}
+
+void TestDefinitions::damagedCompiledModelIsRefused()
+{
+    const StepVocabulary vocabulary = aidVocabulary();
+    const QByteArray whole = *EmbeddedDefinitions().compiled(ScreenId::zz1);
+    QString error;
+    QVERIFY(CompiledModel::read(whole, vocabulary, &error));
+    for (const qsizetype length : {qsizetype(0), qsizetype(3), whole.size() / 2, whole.size() - 1}) {
+        QVERIFY(!CompiledModel::read(whole.left(length), vocabulary, &error));
+        QVERIFY(!error.isEmpty());
+    }
+    StepVocabulary other; // a build whose vocabulary lacks the marking steps
+    QVERIFY(!CompiledModel::read(whole, other, &error));
+    QVERIFY2(error.contains(QLatin1String("is not the vocabulary's")), qPrintable(error));
 }
 
 // Defaults of the window and of a frame, a preset, a control array and a picture placed by its

@@ -1,9 +1,10 @@
-// Renders every picture of every screen definition into the build tree and writes the
-// resource list that embeds them: artwork <source root> <output folder>.
+// Checks every screen definition, writes its compiled model, renders every picture it holds
+// into the build tree and writes the resource list that embeds them: artwork <source root> <output folder>.
 #include "PictureRenderer.h"
 #include "ScreenExtensions.h"
 
 #include "DefinitionSource.h"
+#include "definition/CompiledModel.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,6 +35,14 @@ int main(int argc, char *argv[])
         faults += loaded.faults;
         if (!loaded.definition)
             continue;
+        // The model the program reads, so that it parses no definition at run time.
+        const QString model = out.filePath(compiledModelPath(screen.id));
+        QDir().mkpath(QFileInfo(model).path());
+        QSaveFile modelFile(model);
+        const QByteArray modelBytes = CompiledModel::write(*loaded.definition);
+        if (!modelFile.open(QIODevice::WriteOnly) || modelFile.write(modelBytes) != modelBytes.size() || !modelFile.commit())
+            faults << QStringLiteral("cannot write %1").arg(model);
+        embedded << compiledModelPath(screen.id);
         const QPalette palette = QGuiApplication::palette();
         // Each picture is rendered on the colour of the window or frame that holds it.
         std::function<void(const std::vector<ControlRecord> &, const QColor &)> visit;
