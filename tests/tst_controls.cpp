@@ -30,6 +30,8 @@ private slots:
     void focusFollowsTheTabIndex();
     void labelTextWrapsAndIsCutAtTheBottom();
     void runOfBlanksPushesAWordToTheNextLine();
+    void toggleCaptionWrapsWhereItsBoxIsTall_data();
+    void toggleCaptionWrapsWhereItsBoxIsTall();
     void transparentLabelShowsWhatLiesBeneath();
     void screenReaderReadsLabelsAndFrames();
 
@@ -209,6 +211,33 @@ void TestControls::runOfBlanksPushesAWordToTheNextLine()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith("слово    "));
     QCOMPARE(lines[1], QString("далі"));
+}
+
+void TestControls::toggleCaptionWrapsWhereItsBoxIsTall_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("long caption, box of two lines") << "Check2" << 2;
+    QTest::newRow("short caption") << "Check1" << 1;
+    QTest::newRow("option button") << "Option1" << 1;
+}
+
+void TestControls::toggleCaptionWrapsWhereItsBoxIsTall()
+{
+    QFETCH(QString, control);
+    QFETCH(int, lines);
+    QWidget *toggle = m_h->control(id, control, control.startsWith("Option") ? 0 : -1);
+    const QImage shot = toggle->grab().toImage();
+    // The height of the letters right of the mark: about one line spacing for each line after the first.
+    int top = shot.height(), bottom = -1;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 24; x < shot.width(); ++x)
+            if (shot.pixelColor(x, y).lightness() < 100) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    const int spacing = QFontMetrics(toggle->font()).lineSpacing();
+    QCOMPARE(int(std::lround(double(bottom - top + 1 - spacing * 0.7) / spacing)) + 1, lines);
 }
 
 void TestControls::transparentLabelShowsWhatLiesBeneath()

@@ -5,6 +5,7 @@
 
 // Check boxes and option buttons answer a click anywhere in their box, not only on the mark
 // and the caption's letters: a pupil clicking beside a short caption still ticks or chooses.
+// A caption too wide for one line wraps onto further lines where the box is tall enough.
 class CheckBoxControl : public QCheckBox
 {
     Q_OBJECT
@@ -13,6 +14,7 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *event) override;
 };
 
 class OptionButtonControl : public QRadioButton
@@ -23,4 +25,5 @@ public:
 
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
+    void paintEvent(QPaintEvent *event) override;
 };
