@@ -218,7 +218,7 @@ def concave():
         + [point(A), letter("A", (A[0] - 6, A[1] - 12))],
         [ray(A, P, 0.55), ray(P, ray1_end, 0.6), line(P, F_near, RAY, 1.5, "6,4")],
         [ray(A, O, 0.45), ray(O, ray2_end, 0.5)],
-        [point(A1), indexed("A", "1", (A1[0] - 12, A1[1] - 12))],
+        [point(A1), indexed("A", "1", (A1[0] - 22, A1[1] - 14))],
     ]
     write("concave", W, H, "a thin diverging lens", elements)
 
