@@ -1,5 +1,8 @@
 #include "ScreenHarness.h"
+#include "Twips.h"
 #include "controls/FrameControl.h"
+#include "controls/LabelControl.h"
+#include "controls/PictureControl.h"
 #include "controls/ScrollBarControl.h"
 
 #include <QTest>
@@ -20,6 +23,9 @@ private slots:
     void everyLinkAndTheLowestTextCanBeScrolledIntoView();
     void windowsHaveTheirDesignedLayout_data();
     void windowsHaveTheirDesignedLayout();
+    void picturesHaveTheirSizesAndCaptions_data();
+    void picturesHaveTheirSizesAndCaptions();
+    void defectsStandEitherSideOfTheHealthyEye();
 };
 
 namespace {
@@ -204,16 +210,91 @@ void TestLenses2::windowsHaveTheirDesignedLayout()
     const ScreenId id = ScreenId(screen);
     ScreenWindow *window = h.show(id);
     QVERIFY2(window && h.failures.isEmpty(), qPrintable(failuresOf(h)));
-    const auto px = [](int twips) { return twips / 15; };
-    QCOMPARE(window->size(), QSize(px(client.width()), px(client.height())));
+    QCOMPARE(window->size(), Twips::toPixels(client));
     QCOMPARE(window->windowTitle(), QString("Електронний посібник з фізики, 7 клас"));
     QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
     FrameControl *content = h.frame(id);
-    QCOMPARE(content->geometry(), QRect(px(120), px(120), px(frame.width()), px(frame.height())));
+    QCOMPARE(content->geometry(), Twips::toPixels(QRect(QPoint(120, 120), frame)));
     QCOMPARE(content->caption(), title);
     QWidget *close = h.control(id, "Command1");
     QCOMPARE(close->parentWidget(), static_cast<QWidget *>(content));
-    QCOMPARE(close->geometry(), QRect(px(button.x()), px(button.y()), px(button.width()), px(button.height())));
+    QCOMPARE(close->geometry(), Twips::toPixels(button));
+}
+
+void TestLenses2::picturesHaveTheirSizesAndCaptions_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("pixels");  // of the picture itself; every one is stretched to its box
+    QTest::addColumn<QRect>("box");     // twips in the frame, where the box is a designed one
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("side");  // where the caption stands: below, left or right
+
+    using S = ScreenId;
+    const auto row = [](const char *name, S screen, const char *picture, QSize pixels, QRect box, const char *label,
+                        const char *caption, const char *side) {
+        QTest::newRow(name) << int(screen) << QString(picture) << pixels << box << QString(label) << QString(caption)
+                            << QString(side);
+    };
+    row("fotoaparat: old camera", S::fotoaparat, "Image1", {336, 364}, {}, "Label1", "колишній фотоапарат (20-30-і рр.)", "below");
+    row("fotoaparat: modern camera", S::fotoaparat, "Image2", {120, 120}, {}, "Label2", "сучасний фотоапарат", "below");
+    row("fotoaparat: digital camera", S::fotoaparat, "Image3", {290, 229}, {}, "Label3", "цифровий фотоапарат", "below");
+    row("oko: structure", S::oko, "Image1", {1063, 707}, {3840, 600, 6495, 4695}, "Label1", "будова ока людини", "left");
+    row("oko: image", S::oko, "Image2", {885, 440}, {720, 5520, 7095, 3615}, "Label2", "утворення зображення в оці людини", "right");
+    row("oko: kind of image", S::oko, "Image2", {885, 440}, {720, 5520, 7095, 3615}, "Label3",
+        "(зображення дійсне, зменшене, перевернене)", "right");
+    row("vady: healthy eye", S::vady, "Image1", {185, 123}, {}, "Label1", "хід променів в здоровому оці", "below");
+    row("vady: long sight", S::vady, "Image2", {175, 199}, {}, "Label2",
+        "хід променів (а) і корекція зору (б) у випадку далекозорості", "below");
+    row("vady: short sight", S::vady, "Image3", {175, 206}, {}, "Label3",
+        "хід променів (а) і корекція зору (б) у випадку короткозорості", "below");
+}
+
+void TestLenses2::picturesHaveTheirSizesAndCaptions()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, picture);
+    QFETCH(QSize, pixels);
+    QFETCH(QRect, box);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    QFETCH(QString, side);
+    ScreenHarness h;
+    h.show(ScreenId(screen));
+    const auto *image = qobject_cast<PictureControl *>(h.control(ScreenId(screen), picture));
+    const auto *text = qobject_cast<LabelControl *>(h.control(ScreenId(screen), label));
+    QVERIFY(image && text);
+    QVERIFY(image->stretched());
+    const QPixmap *decoded = std::get_if<QPixmap>(&image->content());
+    QVERIFY(decoded);
+    QCOMPARE(decoded->size(), pixels);
+    if (!box.isNull())
+        QCOMPARE(image->geometry(), Twips::toPixels(box));
+    QCOMPARE(text->caption(), caption);
+    const QRect at = image->geometry(), words = text->geometry();
+    if (side == "below") {
+        // Under its picture, centred on it, before the next picture's caption row begins.
+        QVERIFY(words.top() >= at.bottom());
+        QVERIFY(words.top() - at.bottom() < 20);
+        QVERIFY(qAbs(words.center().x() - at.center().x()) <= 2);
+    } else {
+        // Beside its picture, level with some part of it.
+        QVERIFY(side == "left" ? words.right() < at.left() : words.left() > at.right());
+        QVERIFY(words.top() < at.bottom() && words.bottom() > at.top());
+    }
+}
+
+void TestLenses2::defectsStandEitherSideOfTheHealthyEye()
+{
+    ScreenHarness h;
+    h.show(ScreenId::vady);
+    const auto middle = [&](const char *name) { return h.control(ScreenId::vady, name)->geometry().center().x(); };
+    const int frameMiddle = h.frame(ScreenId::vady)->width() / 2;
+    // Long sight on the left, the healthy eye in the middle, short sight on the right.
+    QVERIFY(middle("Image2") < middle("Image1"));
+    QVERIFY(middle("Image1") < middle("Image3"));
+    QVERIFY(qAbs(middle("Image1") - frameMiddle) <= 10);
 }
 
 QTEST_MAIN(TestLenses2)
