@@ -191,7 +191,7 @@ void TestLenses2::windowsHaveTheirDesignedLayout_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QSize>("frame");       // twips, at 120, 120
     QTest::addColumn<QRect>("button");      // twips, in the frame
-    QTest::newRow("fotoaparat") << int(ScreenId::fotoaparat) << QSize(10545, 6465) << QString("Фотоапрарати")
+    QTest::newRow("fotoaparat") << int(ScreenId::fotoaparat) << QSize(10545, 6465) << QString("Фотоапарати")
                                 << QSize(10335, 6255) << QRect(4440, 5640, 1335, 375);
     QTest::newRow("oko") << int(ScreenId::oko) << QSize(11640, 10185) << QString("Око людини")
                          << QSize(11415, 9975) << QRect(4920, 9240, 1575, 495);
