@@ -113,7 +113,7 @@ def svg(name, comment, width, height, body, view=None):
 def mirror_image():
     """Question 7, drawn in its box of 289 x 145 screen pixels (bitmap 275 x 152)."""
     vw, vh = 289, 145
-    mx = 92.0                      # the mirror KF: the line x = mx, silvered face to the left
+    mx = 92.0                      # the mirror KF: its silvered face is the line x = mx
     ox, top, foot = 40.0, 62.0, 122.0   # the object MN: M at the top (arrowhead), N at the foot
     d = mx - ox
     body = ['<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (vw, vh, PANEL)]
@@ -131,13 +131,13 @@ def mirror_image():
         return line + arrowhead((x, y_to), (0, y_to - y_from), colour, 10)
 
     body.append(arrow(ox, foot, top, False))
-    body.append(letter(ox - 16, top + 6, "M"))
-    body.append(letter(ox - 15, foot + 2, "N"))
+    body.append(letter(ox - 21, top + 8, "M"))
+    body.append(letter(ox - 19, foot + 2, "N"))
     # The candidates: A as far behind as MN stands before, D too near, B too far, C upside down.
-    cases = [("D", mx + 5 + 0.4 * d, foot, top),
-             ("A", mx + 5 + d, foot, top),
-             ("B", mx + 5 + 1.9 * d, foot, top),
-             ("C", mx + 5 + 2.8 * d, top, foot)]
+    cases = [("D", mx + 0.4 * d, foot, top),
+             ("A", mx + d, foot, top),
+             ("B", mx + 1.9 * d, foot, top),
+             ("C", mx + 2.8 * d, top, foot)]
     for name, x, y_from, y_to in cases:
         body.append(arrow(x, y_from, y_to, True))
         body.append(letter(x - 5, top - 10, name, 16))
