@@ -317,12 +317,7 @@ void TestSection3Test::pageScrollsToItsDefaultMaximum()
 
 void TestSection3Test::waysOutAndBack()
 {
-    // A stand-in for the page before the test: its "далі" leads to the test.
     ScreenHarness h;
-    h.definitions.define(ScreenId::pro_ap,
-                         "window: {client: [6000, 3000]}\n"
-                         "controls:\n"
-                         "  - {button: Command3, caption: \"далі\", box: [240, 240, 1575, 375], on-click: [navigate: zz3]}\n");
     h.show(ScreenId::zmisttem);
     QVERIFY(h.bringIntoView(ScreenId::zmisttem, "Label20"));
     h.followWayIn(ScreenId::zmisttem, "Label20", test);
