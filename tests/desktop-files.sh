@@ -29,12 +29,14 @@ install)
     # Hints and warnings count as faults too: the validator prints nothing for a clean entry.
     report=$(desktop-file-validate "$scratch/usr/share/applications/$id.desktop" 2>&1) || fail "$report"
     [ -z "$report" ] || fail "$report"
-    appstreamcli validate --no-net --pedantic "$scratch/usr/share/metainfo/$id.metainfo.xml" \
-        || fail "the metadata does not validate"
-    appstreamcli validate-tree --no-net "$scratch" || fail "the installed tree does not validate"
+    # The metadata alone, and with the entry and icon it names; even a pedantic note is a fault.
+    for check in "validate --pedantic $scratch/usr/share/metainfo/$id.metainfo.xml" "validate-tree --pedantic $scratch"; do
+        report=$(appstreamcli $check --no-net 2>&1) || fail "$report"
+        ! grep -qE '^ *[EWIP]: ' <<<"$report" || fail "$report"
+    done
     ;;
 deb)
-    cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" >/dev/null
+    report=$(cpack --config "$build/CPackConfig.cmake" -B "$scratch/out" 2>&1) || fail "$report"
     debs=("$scratch"/out/*.deb)
     [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single .deb"
     deb=${debs[0]}
