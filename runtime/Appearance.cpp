@@ -1,11 +1,9 @@
 #include "Appearance.h"
 
+#include "AccessibleControls.h"
 #include "FontFaces.h"
-#include "controls/FrameControl.h"
-#include "controls/LabelControl.h"
-#include "controls/PictureControl.h"
 
-#include <QAccessibleWidget>
+#include <QAccessible>
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -26,19 +24,6 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
-
-// A screen reader reads a label's caption as static text (a link label as a link), a frame's
-// title as the name of its group, and a picture as a graphic.
-QAccessibleInterface *accessibleControl(const QString &, QObject *object)
-{
-    if (auto *label = qobject_cast<LabelControl *>(object))
-        return new QAccessibleWidget(label, label->isLink() ? QAccessible::Link : QAccessible::StaticText);
-    if (auto *frame = qobject_cast<FrameControl *>(object))
-        return new QAccessibleWidget(frame, QAccessible::Grouping);
-    if (auto *picture = qobject_cast<PictureControl *>(object))
-        return new QAccessibleWidget(picture, QAccessible::Graphic);
-    return nullptr;
-}
 
 } // namespace
 

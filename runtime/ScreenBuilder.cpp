@@ -1,5 +1,6 @@
 #include "ScreenBuilder.h"
 
+#include "ButtonKeys.h"
 #include "FontFaces.h"
 #include "ScreenFailure.h"
 #include "Twips.h"
@@ -86,7 +87,8 @@ private:
         switch (record.kind) {
         case ControlKind::Label: {
             LabelControl::Look look{record.textColour.resolve(palette), record.background.resolve(palette),
-                                    record.transparent, record.centred, record.border, !record.handler.empty()};
+                                    record.transparent, record.centred, record.border, !record.handler.empty(),
+                                    !record.visible};
             auto *label = new LabelControl(record.caption, font, look, box.size(), parent);
             label->setGeometry(box);
             if (look.link)
@@ -231,5 +233,6 @@ std::unique_ptr<ScreenWindow> ScreenBuilder::build(std::shared_ptr<const ScreenD
     Build build(*screen, m_source, m_host);
     build.container(screen.get(), definition->controls);
     build.finishFocus();
+    addButtonKeys(*screen);
     return screen;
 }

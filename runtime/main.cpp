@@ -7,6 +7,7 @@
 int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(QStringLiteral(AID_APP_ID)); // the desktop finds its entry and icon
     if (!installAppearance(application)) {
         showErrorMessage(QStringLiteral("Не вдалося завантажити шрифти посібника."));
         return 1;

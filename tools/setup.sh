@@ -7,7 +7,9 @@ aid_build="${AID_BUILD_DIR:-$aid_root/build}" # another folder keeps parallel bu
 
 # Alternatives are separated by '|': the first one that the package archive knows is taken.
 aid_packages=(cmake make g++ qt6-base-dev "qt6-svg-dev|libqt6svg6-dev" libyaml-cpp-dev libgl-dev
-              fonts-liberation2 fonts-urw-base35)
+              fonts-liberation2 fonts-urw-base35
+              desktop-file-utils appstream dpkg-dev  # the checks of the installed files and the .deb
+              qt6-base-private-dev)                  # the test that listens as a screen reader does
 
 aid_installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'; }
 

@@ -51,3 +51,9 @@ void LabelControl::mouseReleaseEvent(QMouseEvent *event)
     if (click)
         emit clicked();
 }
+
+void LabelControl::press()
+{
+    if (isVisible())
+        emit clicked();
+}

@@ -18,12 +18,16 @@ public:
         bool centred = false;
         bool border = false;
         bool link = false; // its click acts; a screen reader reads it as a link
+        bool revealed = false; // hidden at start, shown by a handler; a screen reader reads it out then
     };
     LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size, QWidget *parent);
 
     QString caption() const { return m_caption; }
     const WrappedText &wrapped() const { return m_text; }
     bool isLink() const { return m_look.link; }
+    bool isRevealed() const { return m_look.revealed; }
+    // What a click does, for a screen reader's press action: nothing while the label is hidden.
+    void press();
 
 signals:
     void clicked();
