@@ -506,3 +506,8 @@ QString pictureResourcePath(ScreenId screen, const QString &control, int index, 
     const QString member = index < 0 ? control : QStringLiteral("%1_%2").arg(control).arg(index);
     return QStringLiteral("art/%1/%2.%3").arg(ScreenCatalog::name(screen), member, ControlSchema::formatExtension(format));
 }
+
+QString sharpResourcePath(const QString &resourcePath)
+{
+    return resourcePath.left(resourcePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
+}

@@ -24,6 +24,8 @@ LoadResult loadScreenDefinition(const DefinitionText &text, const StepVocabulary
 
 // Where the rendered picture of a control is embedded, relative to ":/".
 QString pictureResourcePath(ScreenId screen, const QString &control, int index, PictureFormat format);
+// Where its copy at twice the drawn size is embedded (drawings only; a metafile scales itself).
+QString sharpResourcePath(const QString &resourcePath);
 
 // Walks a definition's controls depth-first, containers before their contents.
 template<typename Visit>

@@ -102,4 +102,29 @@ std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &want
     return bytes;
 }
 
+std::optional<QByteArray> renderSharp(const QString &artRoot, const PictureSpec &wanted, const QSize &drawn,
+                                      const QColor &ground, QString *error)
+{
+    const auto paint = painting(artRoot, wanted.source, error);
+    if (!paint)
+        return std::nullopt;
+    QImage image(drawn * 2, QImage::Format_RGB32);
+    image.fill(ground);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.scale(qreal(image.width()) / wanted.pixels.width(), qreal(image.height()) / wanted.pixels.height());
+        (*paint)(painter, wanted.pixels);
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "png")) {
+        *error = QStringLiteral("cannot encode the sharp copy");
+        return std::nullopt;
+    }
+    return bytes;
+}
+
 } // namespace PictureRenderer

@@ -15,4 +15,9 @@ namespace PictureRenderer {
 // picture lies in. Returns the encoded file, or nothing with `error` set.
 std::optional<QByteArray> render(const QString &artRoot, const PictureSpec &wanted, const QColor &ground, QString *error);
 
+// The same picture at twice the size it is drawn at on screen (`drawn`, in pixels), as a PNG
+// file, for screens scaled above 100 %: laid out as the declared file is, only sharper.
+std::optional<QByteArray> renderSharp(const QString &artRoot, const PictureSpec &wanted, const QSize &drawn,
+                                      const QColor &ground, QString *error);
+
 } // namespace PictureRenderer

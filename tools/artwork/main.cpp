@@ -4,6 +4,7 @@
 #include "ScreenExtensions.h"
 
 #include "DefinitionSource.h"
+#include "Twips.h"
 #include "definition/CompiledModel.h"
 
 #include <QDir>
@@ -69,6 +70,19 @@ int main(int argc, char *argv[])
                     continue;
                 }
                 embedded << record.picture->resourcePath;
+                if (record.picture->format == PictureFormat::Metafile)
+                    continue;
+                const QSize drawn = record.stretch ? Twips::toPixels(record.box).size() : record.picture->naturalPixels();
+                const auto sharp = PictureRenderer::renderSharp(root + QStringLiteral("/content/art"), *record.picture,
+                                                                drawn, ground, &error);
+                const QString sharpPath = sharpResourcePath(record.picture->resourcePath);
+                QSaveFile sharpFile(out.filePath(sharpPath));
+                if (!sharp || !sharpFile.open(QIODevice::WriteOnly) || sharpFile.write(*sharp) != sharp->size()
+                    || !sharpFile.commit()) {
+                    faults << QStringLiteral("cannot write %1").arg(sharpPath);
+                    continue;
+                }
+                embedded << sharpPath;
             }
         };
         visit(loaded.definition->controls, loaded.definition->window.background.resolve(palette));
