@@ -81,6 +81,8 @@ private:
 
 int child(int argc, char *argv[], bool aid)
 {
+    if (aid)
+        prepareAppearance();
     QApplication application(argc, argv);
     FirstPaint watcher;
     application.installEventFilter(&watcher);
@@ -183,6 +185,7 @@ double msToPaint(QWidget *&window, const std::function<void()> &show)
 
 int screens(int argc, char *argv[])
 {
+    prepareAppearance();
     QApplication application(argc, argv);
     installAppearance(application);
     AidSession session;

@@ -42,6 +42,8 @@ QAccessibleInterface *accessibleControl(const QString &, QObject *object)
 
 } // namespace
 
+void prepareAppearance() { FontFaces::prepare(); }
+
 bool installAppearance(QApplication &application)
 {
     const bool fonts = FontFaces::install();

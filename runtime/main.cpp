@@ -6,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    prepareAppearance();
     QApplication application(argc, argv);
     if (!installAppearance(application)) {
         showErrorMessage(QStringLiteral("Не вдалося завантажити шрифти посібника."));
