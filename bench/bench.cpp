@@ -3,7 +3,8 @@
 //                   bare Qt window that decodes the same picture and paints it at its own size
 //                   (the floor); the two run in turn, pair by pair, and the ratio is printed
 //   bench screens   first showing of each defined screen, up to the first painted frame of its
-//                   exposed window, against the pure decoding time of its pictures; showing it
+//                   exposed window, against the pure decoding time of the pictures it shows at
+//                   start (those hidden at start are decoded when first shown); showing it
 //                   again after it has been hidden; resident memory after all of them, hidden
 //                   again as the aid hides a screen it leaves, against the decoded pictures' bytes
 //   bench --child aid|floor   one start of either, quitting on its first painted frame and
@@ -198,24 +199,30 @@ int screens(int argc, char *argv[])
         if (!text)
             continue;
         const LoadResult loaded = loadScreenDefinition(*text, session.vocabulary);
-        QElapsedTimer decode;
-        decode.start();
+        // Pictures hidden at start are decoded only when they are first shown; they are counted
+        // apart, and their bytes as well, as if all of them were shown.
+        double decodeMs = 0, hiddenDecodeMs = 0;
         forEachControl(loaded.definition->controls, [&](const ControlRecord &record) {
             if (record.picture && record.picture->format != PictureFormat::Metafile) {
+                QElapsedTimer decode;
+                decode.start();
                 QBuffer buffer;
                 buffer.setData(*definitions.picture(record.picture->resourcePath));
                 decodedBytes += QImageReader(&buffer).read().sizeInBytes();
+                (record.visible ? decodeMs : hiddenDecodeMs) += decode.nsecsElapsed() / 1e6;
             }
         });
-        const double decodeMs = decode.nsecsElapsed() / 1e6;
         QWidget *window = nullptr;
         const double firstMs = msToPaint(window, [&] { registry.showScreen(info.id); });
         registry.hideScreen(info.id);
         window = registry.instance(info.id);
         const double againMs = msToPaint(window, [&] { registry.showScreen(info.id); });
         registry.hideScreen(info.id); // as the aid hides the screen it leaves
-        std::printf("%-12s first showing %7.2f ms, decoding its pictures %7.2f ms, showing again %5.2f ms\n",
-                    info.name, firstMs, decodeMs, againMs);
+        std::printf("%-12s first showing %6.2f ms, decoding its pictures %6.2f ms, showing again %5.2f ms", info.name,
+                    firstMs, decodeMs, againMs);
+        if (hiddenDecodeMs > 0)
+            std::printf(" (pictures hidden at start: %.2f ms)", hiddenDecodeMs);
+        std::printf("\n");
     }
     QApplication::processEvents();
     const long after = residentKiB();

@@ -94,7 +94,9 @@ private:
             return label;
         }
         case ControlKind::Picture: {
-            auto *picture = new PictureControl(decode(record), record.stretch, parent);
+            auto *picture = record.picture->format == PictureFormat::Metafile
+                                ? new PictureControl(metafile(record), parent)
+                                : bitmap(record, parent);
             picture->setGeometry(box);
             return picture;
         }
@@ -185,35 +187,63 @@ private:
         return group;
     }
 
-    PictureControl::Content decode(const ControlRecord &record) const
+    QString pictureName(const ControlRecord &record) const
+    {
+        return QStringLiteral("%1, %2").arg(m_screen.definition().file, record.ref().text());
+    }
+
+    QByteArray pictureBytes(const ControlRecord &record) const
+    {
+        const auto bytes = m_source.picture(record.picture->resourcePath);
+        if (!bytes)
+            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program")
+                                    .arg(pictureName(record), record.picture->resourcePath));
+        return *bytes;
+    }
+
+    Metafile metafile(const ControlRecord &record) const
+    {
+        QString error;
+        auto metafile = Metafile::read(pictureBytes(record), &error);
+        if (!metafile)
+            throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3")
+                                    .arg(pictureName(record), record.picture->resourcePath, error));
+        return std::move(*metafile);
+    }
+
+    // A bitmap shown at start is decoded now; one hidden at start only when it is first drawn,
+    // its size checked now from its header.
+    PictureControl *bitmap(const ControlRecord &record, QWidget *parent) const
     {
         const PictureSpec &wanted = *record.picture;
-        const auto bytes = m_source.picture(wanted.resourcePath);
-        const QString which = QStringLiteral("%1, %2").arg(m_screen.definition().file, record.ref().text());
-        if (!bytes)
-            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program").arg(which, wanted.resourcePath));
-        if (wanted.format == PictureFormat::Metafile) {
-            QString error;
-            auto metafile = Metafile::read(*bytes, &error);
-            if (!metafile)
-                throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3").arg(which, wanted.resourcePath, error));
-            return std::move(*metafile);
-        }
+        const QByteArray bytes = pictureBytes(record);
         QBuffer buffer;
-        buffer.setData(*bytes);
+        buffer.setData(bytes);
         QImageReader reader(&buffer);
-        QImage image = reader.read();
-        if (image.isNull())
+        QImage image;
+        QSize size;
+        if (record.visible) {
+            image = reader.read();
+            size = image.size();
+        } else if (reader.canRead()) {
+            size = reader.size();
+        }
+        if (!size.isValid())
             throw ScreenFailure(QStringLiteral("%1: the picture %2 does not decode: %3")
-                                    .arg(which, wanted.resourcePath, reader.errorString()));
-        if (image.size() != wanted.pixels)
+                                    .arg(pictureName(record), wanted.resourcePath, reader.errorString()));
+        if (size != wanted.pixels)
             throw ScreenFailure(QStringLiteral("%1: the picture %2 is %3 x %4 pixels, not %5 x %6")
-                                    .arg(which, wanted.resourcePath)
-                                    .arg(image.width())
-                                    .arg(image.height())
+                                    .arg(pictureName(record), wanted.resourcePath)
+                                    .arg(size.width())
+                                    .arg(size.height())
                                     .arg(wanted.pixels.width())
                                     .arg(wanted.pixels.height()));
-        return QPixmap::fromImage(std::move(image));
+        auto decode = [bytes] {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            return QPixmap::fromImage(QImageReader(&buffer).read());
+        };
+        return new PictureControl(decode, QPixmap::fromImage(std::move(image)), record.stretch, parent);
     }
 
     ScreenWindow &m_screen;
