@@ -92,8 +92,9 @@ int child(int argc, char *argv[], bool aid)
         window.show();
         return application.exec();
     }
+    AidSession session; // as the aid's main() starts
+    session.registry.prepare(ScreenId::vstup);
     installAppearance(application);
-    AidSession session;
     session.registry.start();
     return application.exec();
 }

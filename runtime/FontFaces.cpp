@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 namespace FontFaces {
 
@@ -79,6 +81,24 @@ QByteArray configuration(const QString &folder, const QString &ownPath)
 
 bool g_prepared = false;
 
+// Reads the font configuration on a thread of its own while the application starts; Qt's own
+// reading of it later (install() waits for this one first) finds it done.
+struct ConfigurationReader {
+    std::thread thread;
+    void wait()
+    {
+        if (thread.joinable())
+            thread.join();
+    }
+    ~ConfigurationReader() { wait(); }
+};
+
+ConfigurationReader &configurationReader()
+{
+    static ConfigurationReader reader;
+    return reader;
+}
+
 } // namespace
 
 bool prepare()
@@ -116,11 +136,14 @@ bool prepare()
     }
     qputenv("FONTCONFIG_FILE", QFile::encodeName(confPath));
     g_prepared = true;
+    configurationReader().wait();
+    configurationReader().thread = std::thread([] { FcInit(); });
     return true;
 }
 
 bool install()
 {
+    configurationReader().wait();
     if (g_prepared) {
         // Qt reads the configuration when it first needs a font; if it did so before prepare(),
         // the faces are not there and are loaded below as before.

@@ -15,27 +15,35 @@ PictureControl::PictureControl(Metafile metafile, QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
 }
 
+QImage PictureControl::stretchedTo(const QImage &original, QSize box, qreal ratio)
+{
+    const QSize pixels = (QSizeF(box) * ratio).toSize();
+    if (original.isNull() || pixels.isEmpty())
+        return {};
+    // Drawn as a widget draws a picture stretched to its box, so the copy holds the very pixels
+    // it would show; opaque pictures stay without an alpha channel.
+    QImage copy(pixels, original.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    copy.setDevicePixelRatio(ratio);
+    copy.fill(Qt::transparent);
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(box)), original, QRectF(original.rect()));
+    painter.end();
+    return copy;
+}
+
 const QPixmap &PictureControl::stretchedCopy()
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_drawn.isNull() && m_bitmap.size() == pixels && m_bitmap.devicePixelRatio() == ratio)
+        m_drawn = std::exchange(m_bitmap, QPixmap()); // made ready at its box's size
     if (m_drawn.size() == pixels && m_drawn.devicePixelRatio() == ratio)
         return m_drawn;
-    QPixmap original = std::exchange(m_bitmap, QPixmap());
+    QImage original = std::exchange(m_bitmap, QPixmap()).toImage();
     if (original.isNull())
         original = m_decode();
-    m_drawn = QPixmap();
-    if (original.isNull() || pixels.isEmpty())
-        return m_drawn;
-    // Drawn as the widget drew it itself, so the copy holds the very pixels it would show.
-    QPixmap copy(pixels);
-    copy.setDevicePixelRatio(ratio);
-    copy.fill(original.hasAlphaChannel() ? Qt::transparent : Qt::black); // opaque ones stay without alpha
-    QPainter painter(&copy);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(QPointF(0, 0), QSizeF(size())), original, QRectF(original.rect()));
-    painter.end();
-    m_drawn = std::move(copy);
+    m_drawn = QPixmap::fromImage(stretchedTo(original, size(), ratio));
     return m_drawn;
 }
 
@@ -48,7 +56,7 @@ void PictureControl::paintEvent(QPaintEvent *)
         painter.drawPixmap(QPoint(0, 0), stretchedCopy());
     } else {
         if (m_bitmap.isNull())
-            m_bitmap = m_decode();
+            m_bitmap = QPixmap::fromImage(m_decode());
         painter.drawPixmap(QPoint(0, 0), m_bitmap);
     }
 }

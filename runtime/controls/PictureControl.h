@@ -17,13 +17,19 @@ class PictureControl : public QWidget
 {
     Q_OBJECT
 public:
-    // The bitmap as it is decoded, or a null pixmap if it cannot be.
-    using Decoder = std::function<QPixmap()>;
+    // The bitmap as it is decoded, or a null image if it cannot be.
+    using Decoder = std::function<QImage()>;
 
-    PictureControl(Decoder decode, QPixmap decoded, bool stretch, QWidget *parent);
+    // `ready` is the bitmap decoded already, or for a stretched one possibly its copy made by
+    // stretchedTo() already; or null, to be decoded when it is first drawn.
+    PictureControl(Decoder decode, QPixmap ready, bool stretch, QWidget *parent);
     PictureControl(Metafile metafile, QWidget *parent);
 
     bool stretched() const { return m_stretch; }
+
+    // The bitmap drawn smoothly into a box of `box` pixels at the pixel ratio `ratio`. Safe on any
+    // thread, so that a screen's pictures can be made ready while the screen is built.
+    static QImage stretchedTo(const QImage &original, QSize box, qreal ratio);
     // The bytes of the pixels kept for drawing: the decoded bitmap or the copy at the box's size;
     // none for a bitmap not drawn so far (nor decoded at start), nor for a metafile.
     qint64 keptBytes() const
