@@ -4,7 +4,8 @@
 //                   (the floor); the two run in turn, pair by pair, and the ratio is printed
 //   bench screens   first showing of each defined screen, up to the first painted frame of its
 //                   exposed window, against the pure decoding time of the pictures it shows at
-//                   start (those hidden at start are decoded when first shown); showing it
+//                   start (those hidden at start are decoded when first shown), its definition
+//                   read ahead as the aid reads it while the title screen is up; showing it
 //                   again after it has been hidden; resident memory after all of them, hidden
 //                   again as the aid hides a screen it leaves, against the decoded pictures' bytes
 //   bench --child aid|floor   one start of either, quitting on its first painted frame and
@@ -193,13 +194,20 @@ int screens(int argc, char *argv[])
     AidSession session;
     const EmbeddedDefinitions &definitions = session.definitions;
     ScreenRegistry &registry = session.registry;
+    // As in the aid, the definitions are read ahead while the first screen is looked at.
+    registry.readAhead();
+    while (!registry.readAheadDone())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const long before = residentKiB();
     qint64 decodedBytes = 0;
     for (const ScreenInfo &info : ScreenCatalog::all()) {
         const auto text = definitions.definition(info.id);
         if (!text)
             continue;
+        QElapsedTimer reading;
+        reading.start();
         const LoadResult loaded = loadScreenDefinition(*text, session.vocabulary);
+        const double readMs = reading.nsecsElapsed() / 1e6; // the registry has read it ahead
         // Pictures hidden at start are decoded only when they are first shown; they are counted
         // apart, and their bytes as well, as if all of them were shown.
         double decodeMs = 0, hiddenDecodeMs = 0;
@@ -221,6 +229,7 @@ int screens(int argc, char *argv[])
         registry.hideScreen(info.id); // as the aid hides the screen it leaves
         std::printf("%-12s first showing %6.2f ms, decoding its pictures %6.2f ms, showing again %5.2f ms", info.name,
                     firstMs, decodeMs, againMs);
+        std::printf(", reading its definition %5.2f ms", readMs);
         if (hiddenDecodeMs > 0)
             std::printf(" (pictures hidden at start: %.2f ms)", hiddenDecodeMs);
         std::printf("\n");

@@ -24,6 +24,9 @@ ScreenRegistry::ScreenRegistry(const DefinitionSource &source, const StepVocabul
 
 ScreenRegistry::~ScreenRegistry()
 {
+    m_stopReading = true;
+    if (m_reader.joinable())
+        m_reader.join();
     for (ScreenWindow *&window : m_slots) {
         delete window;
         window = nullptr;
@@ -50,6 +53,35 @@ bool ScreenRegistry::start()
         m_report(failure.message());
         return false;
     }
+}
+
+void ScreenRegistry::readAhead()
+{
+    if (m_reader.joinable())
+        return;
+    std::vector<ScreenId> unread;
+    for (const ScreenInfo &info : ScreenCatalog::all())
+        if (!m_definitions[ScreenCatalog::slot(info.id)])
+            unread.push_back(info.id);
+    m_reader = std::thread([this, unread] {
+        for (ScreenId id : unread) {
+            if (m_stopReading)
+                return;
+            const auto text = m_source.definition(id);
+            if (!text)
+                continue;
+            LoadResult result = loadScreenDefinition(*text, m_vocabulary);
+            if (!result.definition)
+                continue;
+            // Handed over on the registry's own thread, which alone touches the cache.
+            QMetaObject::invokeMethod(this, [this, id, read = std::move(result.definition)] {
+                auto &cached = m_definitions[ScreenCatalog::slot(id)];
+                if (!cached)
+                    cached = read;
+            }, Qt::QueuedConnection);
+        }
+        QMetaObject::invokeMethod(this, [this] { m_readAheadDone = true; }, Qt::QueuedConnection);
+    });
 }
 
 std::shared_ptr<const ScreenDefinition> ScreenRegistry::definition(ScreenId id)

@@ -6,8 +6,10 @@
 
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <memory>
+#include <thread>
 
 // Holds at most one instance of every screen for the whole run. A screen is built the first
 // time it is shown, then only hidden and shown again, until the user closes its window through
@@ -28,6 +30,13 @@ public:
 
     // Shows the title screen; false (after reporting) if it cannot be built.
     bool start();
+
+    // Reads the definitions of the screens not read yet on another thread, while the pupil looks
+    // at the first screen, so that showing a screen for the first time does not wait for that.
+    // A definition with faults is left for showing to report.
+    void readAhead();
+    // Whether readAhead() has read all of them and handed them over (to the event loop).
+    bool readAheadDone() const { return m_readAheadDone; }
 
     // Both throw ScreenFailure if the screen cannot be built.
     void showScreen(ScreenId id);
@@ -58,4 +67,7 @@ private:
     std::array<ScreenWindow *, ScreenCatalog::count> m_slots{};
     std::array<std::shared_ptr<const ScreenDefinition>, ScreenCatalog::count> m_definitions{};
     std::shared_ptr<PicturesInFlight> m_prepared;
+    std::thread m_reader;
+    std::atomic<bool> m_stopReading{false};
+    std::atomic<bool> m_readAheadDone{false};
 };

@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 
 #include <QApplication>
+#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -17,5 +18,7 @@ int main(int argc, char *argv[])
     QObject::connect(&session.registry, &ScreenRegistry::noScreenVisible, &application, &QCoreApplication::quit);
     if (!session.registry.start())
         return 1;
+    // Once the title screen is up, the other screens' definitions are read while the pupil looks at it.
+    QTimer::singleShot(250, &session.registry, &ScreenRegistry::readAhead);
     return application.exec();
 }
