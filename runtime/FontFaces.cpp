@@ -107,9 +107,11 @@ bool prepare()
     const QString faces = QDir(folder).filePath(QStringLiteral("faces"));
     if (!QDir().mkpath(faces))
         return false;
+    const QStringList files = bundledFiles();
+    if (files.isEmpty())
+        return false;
     // The files are written again only when the program bundles others than those in place.
     QByteArray stamp;
-    const QStringList files = bundledFiles();
     for (const QString &file : files) {
         const QFileInfo info(file);
         stamp += QStringLiteral("%1 %2 %3\n")
@@ -123,8 +125,6 @@ bool prepare()
     stamp += conf;
     const QString stampPath = QDir(folder).filePath(QStringLiteral("stamp"));
     QFile existing(stampPath);
-    if (files.isEmpty())
-        return false;
     if (!existing.open(QIODevice::ReadOnly) || existing.readAll() != stamp) {
         for (const QString &file : files) {
             QFile font(file);
@@ -145,9 +145,9 @@ bool install()
 {
     configurationReader().wait();
     if (g_prepared) {
-        // Qt reads the configuration when it first needs a font; if it did so before prepare(),
-        // the faces are not there and are loaded below as before.
-        // Qt names its generic families besides the faces it found.
+        // Qt reads the configuration when it first needs a font; had it done so before prepare(),
+        // it would know the system's fonts and not the bundled faces, which are loaded below.
+        // Besides the faces it found, Qt always names its generic families.
         QStringList families = QFontDatabase::families();
         families.removeIf([](const QString &name) {
             return name == QLatin1String("Sans Serif") || name == QLatin1String("Serif") || name == QLatin1String("Monospace");

@@ -12,6 +12,7 @@ private slots:
     void aStretchedPictureKeepsItsBoxSize_data();
     void aStretchedPictureKeepsItsBoxSize();
     void aHiddenPortraitIsDecodedWhenChosen();
+    void thePreparedTitleScreenShowsItsLandscapeAtItsBoxSize();
 };
 
 namespace {
@@ -78,6 +79,23 @@ void TestKeptPictures::aHiddenPortraitIsDecodedWhenChosen()
     paint(window);
     QCOMPARE(picture(h, gallery, "sci2_00f")->keptBytes(), bytesOf(2895, 3735));
     QCOMPARE(picture(h, gallery, "sci2_03f")->keptBytes(), bytesOf(2895, 3735)); // hidden again, kept for its next showing
+}
+
+// As the aid starts: the title screen's landscape decoded and stretched before the screen is built.
+void TestKeptPictures::thePreparedTitleScreenShowsItsLandscapeAtItsBoxSize()
+{
+    ScreenHarness h;
+    h.registry->prepare(ScreenId::vstup);
+    QVERIFY(h.registry->start());
+    ScreenWindow *window = h.screen(ScreenId::vstup);
+    paint(window);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    QCOMPARE(picture(h, ScreenId::vstup, "Image1")->keptBytes(), bytesOf(13575, 9735));
+    // The same pixels as a landscape stretched when it is first drawn.
+    ScreenHarness unprepared;
+    unprepared.show(ScreenId::vstup);
+    paint(unprepared.screen(ScreenId::vstup));
+    QCOMPARE(window->grab().toImage(), unprepared.screen(ScreenId::vstup)->grab().toImage());
 }
 
 QTEST_MAIN(TestKeptPictures)
