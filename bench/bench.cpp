@@ -1,18 +1,28 @@
 // The aid's benchmark, run by hand (see README):
 //   bench startup   process start to the first painted frame of the title screen, against a
-//                   bare Qt window that decodes and paints the same picture (the floor)
-//   bench screens   first showing of each defined screen against the pure decoding time of
-//                   its pictures, and resident memory after all of them have been shown
+//                   bare Qt window that decodes the same picture and paints it at its own size
+//                   (the floor); the two run in turn, pair by pair, and the ratio is printed
+//   bench screens   first showing of each defined screen, up to the first painted frame of its
+//                   exposed window, against the pure decoding time of the pictures it shows at
+//                   start (those hidden at start are decoded when first shown), its definition
+//                   read ahead as the aid reads it while the title screen is up; showing it
+//                   again after it has been hidden; resident memory after all of them, hidden
+//                   again as the aid hides a screen it leaves, against the decoded pictures' bytes
+//   bench --child aid|floor   one start of either, quitting on its first painted frame and
+//                   printing the monotonic time of that paint in milliseconds as its last line
 #include "AidSession.h"
+#include "definition/CompiledModel.h"
 #include "Appearance.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
 #include <QProcess>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -26,13 +36,19 @@ double monotonicMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-// Quits at the first paint of the watched window and prints the time of it.
+bool isPaintOfAWindow(QObject *object, QEvent *event)
+{
+    return event->type() == QEvent::Paint && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow();
+}
+
+// Quits at the first paint of any window and prints the time of it, once that paint is done.
+// It watches the whole application, so that a paint during show() itself is not missed.
 class FirstPaint : public QObject
 {
 public:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *object, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && !m_done) {
+        if (!m_done && isPaintOfAWindow(object, event)) {
             m_done = true;
             QMetaObject::invokeMethod(qApp, [] {
                 std::printf("%.3f\n", monotonicMs());
@@ -47,6 +63,7 @@ private:
     bool m_done = false;
 };
 
+// The floor: a bare window that decodes the title picture and paints it at its own size.
 class BareWindow : public QWidget
 {
 public:
@@ -57,9 +74,9 @@ public:
         QBuffer buffer;
         buffer.setData(file.readAll());
         m_picture = QPixmap::fromImage(QImageReader(&buffer).read());
-        setFixedSize(921, 665);
+        setFixedSize(m_picture.size()); // 1024 x 768
     }
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(rect().adjusted(8, 8, -8, -8), m_picture); }
+    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_picture); }
 
 private:
     QPixmap m_picture;
@@ -67,18 +84,20 @@ private:
 
 int child(int argc, char *argv[], bool aid)
 {
+    if (aid)
+        prepareAppearance();
     QApplication application(argc, argv);
     FirstPaint watcher;
+    application.installEventFilter(&watcher);
     if (!aid) {
         BareWindow window;
-        window.installEventFilter(&watcher);
         window.show();
         return application.exec();
     }
+    AidSession session; // as the aid's main() starts
+    session.registry.prepare(ScreenId::vstup);
     installAppearance(application);
-    AidSession session;
-    session.registry.showScreen(ScreenId::vstup);
-    session.registry.instance(ScreenId::vstup)->installEventFilter(&watcher);
+    session.registry.start();
     return application.exec();
 }
 
@@ -88,21 +107,41 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
+double startOnce(const QString &self, const char *mode)
+{
+    QProcess process;
+    const double started = monotonicMs();
+    process.start(self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
+    process.waitForFinished(20000);
+    const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
+    return QString::fromLatin1(lines.last()).toDouble() - started;
+}
+
+void printRuns(const char *mode, const std::vector<double> &runs)
+{
+    std::printf("%-6s start to first paint: median %.1f ms (min %.1f, max %.1f) over %zu runs\n", mode,
+                median(runs), *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()),
+                runs.size());
+}
+
 int startup(const QString &self)
 {
-    for (const char *mode : {"floor", "aid"}) {
-        std::vector<double> runs;
-        for (int i = 0; i < 15; ++i) {
-            QProcess process;
-            const double started = monotonicMs();
-            process.start(self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
-            process.waitForFinished(20000);
-            runs.push_back(QString::fromLatin1(process.readAllStandardOutput()).trimmed().toDouble() - started);
-        }
-        std::printf("%-6s start to first paint: median %.1f ms (min %.1f, max %.1f) over %zu runs\n",
-                    mode, median(runs), *std::min_element(runs.begin(), runs.end()),
-                    *std::max_element(runs.begin(), runs.end()), runs.size());
+    constexpr int pairs = 15;
+    std::vector<double> floor, aid, ratios;
+    startOnce(self, "aid"); // once unmeasured, so that every measured start finds the same caches
+    for (int i = 0; i < pairs; ++i) {
+        // In turn, and each first in every other pair, so that neither gains from the other.
+        const bool aidFirst = i % 2 == 1;
+        const double first = startOnce(self, aidFirst ? "aid" : "floor");
+        const double second = startOnce(self, aidFirst ? "floor" : "aid");
+        floor.push_back(aidFirst ? second : first);
+        aid.push_back(aidFirst ? first : second);
+        ratios.push_back(aid.back() / floor.back());
     }
+    printRuns("floor", floor);
+    printRuns("aid", aid);
+    std::printf("aid / floor, pair by pair: median %.2f (min %.2f, max %.2f)\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }
 
@@ -116,37 +155,90 @@ long residentKiB()
     return 0;
 }
 
+// Runs `show` and then the event loop until the window's first paint after it has been done.
+double msToPaint(QWidget *&window, const std::function<void()> &show)
+{
+    struct Watch : QObject {
+        QWidget **window;
+        QEventLoop loop;
+        bool painted = false;
+        bool eventFilter(QObject *object, QEvent *event) override
+        {
+            if (!painted && isPaintOfAWindow(object, event) && (!*window || object == *window)) {
+                painted = true;
+                loop.quit();
+            }
+            return false;
+        }
+    } watch;
+    watch.window = &window;
+    qApp->installEventFilter(&watch);
+    QTimer::singleShot(5000, &watch.loop, [&watch] {
+        std::fprintf(stderr, "no paint within 5 s\n");
+        watch.loop.quit();
+    });
+    QElapsedTimer timer;
+    timer.start();
+    show();
+    if (!watch.painted)
+        watch.loop.exec();
+    const double ms = timer.nsecsElapsed() / 1e6;
+    qApp->removeEventFilter(&watch);
+    return ms;
+}
+
 int screens(int argc, char *argv[])
 {
+    prepareAppearance();
     QApplication application(argc, argv);
     installAppearance(application);
     AidSession session;
     const EmbeddedDefinitions &definitions = session.definitions;
     ScreenRegistry &registry = session.registry;
     const long before = residentKiB();
+    qint64 decodedBytes = 0;
     for (const ScreenInfo &info : ScreenCatalog::all()) {
-        const auto text = definitions.definition(info.id);
-        if (!text)
+        const auto compiled = definitions.compiled(info.id);
+        if (!compiled)
             continue;
-        const LoadResult loaded = loadScreenDefinition(*text, session.vocabulary);
-        QElapsedTimer decode;
-        decode.start();
-        forEachControl(loaded.definition->controls, [&](const ControlRecord &record) {
+        QElapsedTimer reading;
+        reading.start();
+        QString error;
+        const auto model = CompiledModel::read(*compiled, session.vocabulary, &error); // as the registry reads it
+        const double readMs = reading.nsecsElapsed() / 1e6;
+        if (!model)
+            return 1;
+        // Pictures hidden at start are decoded only when they are first shown; they are counted
+        // apart, and their bytes as well, as if all of them were shown.
+        double decodeMs = 0, hiddenDecodeMs = 0;
+        forEachControl(model->controls, [&](const ControlRecord &record) {
             if (record.picture && record.picture->format != PictureFormat::Metafile) {
+                QElapsedTimer decode;
+                decode.start();
                 QBuffer buffer;
                 buffer.setData(*definitions.picture(record.picture->resourcePath));
-                QImageReader(&buffer).read();
+                decodedBytes += QImageReader(&buffer).read().sizeInBytes();
+                (record.visible ? decodeMs : hiddenDecodeMs) += decode.nsecsElapsed() / 1e6;
             }
         });
-        const double decodeMs = decode.nsecsElapsed() / 1e6;
-        QElapsedTimer show;
-        show.start();
-        registry.showScreen(info.id);
-        registry.instance(info.id)->repaint();
-        const double showMs = show.nsecsElapsed() / 1e6;
-        std::printf("%-12s first showing %7.2f ms, decoding its pictures %7.2f ms\n", info.name, showMs, decodeMs);
+        QWidget *window = nullptr;
+        const double firstMs = msToPaint(window, [&] { registry.showScreen(info.id); });
+        registry.hideScreen(info.id);
+        window = registry.instance(info.id);
+        const double againMs = msToPaint(window, [&] { registry.showScreen(info.id); });
+        registry.hideScreen(info.id); // as the aid hides the screen it leaves
+        std::printf("%-12s first showing %6.2f ms, decoding its pictures %6.2f ms, showing again %5.2f ms", info.name,
+                    firstMs, decodeMs, againMs);
+        std::printf(", reading its definition %5.2f ms", readMs);
+        if (hiddenDecodeMs > 0)
+            std::printf(" (pictures hidden at start: %.2f ms)", hiddenDecodeMs);
+        std::printf("\n");
     }
-    std::printf("resident memory: %ld KiB before, %ld KiB after showing every defined screen\n", before, residentKiB());
+    QApplication::processEvents();
+    const long after = residentKiB();
+    std::printf("resident memory: %.1f MB before, %.1f MB after showing every defined screen "
+                "(decoded pictures %.1f MB; after less decoded pictures %.1f MB)\n",
+                before / 1024.0, after / 1024.0, decodedBytes / 1048576.0, after / 1024.0 - decodedBytes / 1048576.0);
     return 0;
 }
 
@@ -163,6 +255,6 @@ int main(int argc, char *argv[])
         return startup(QString::fromLocal8Bit(argv[0]));
     if (mode == QLatin1String("screens"))
         return screens(argc, argv);
-    std::fprintf(stderr, "usage: bench startup | bench screens\n");
+    std::fprintf(stderr, "usage: bench startup | bench screens | bench --child aid|floor\n");
     return 2;
 }

@@ -27,6 +27,8 @@ public:
 
 } // namespace
 
+void prepareAppearance() { FontFaces::prepare(); }
+
 bool installAppearance(QApplication &application)
 {
     const bool fonts = FontFaces::install();

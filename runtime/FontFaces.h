@@ -12,7 +12,13 @@
 //   "Monotype Corsiva"           -> Z003 (a script italic with Cyrillic glyphs)
 namespace FontFaces {
 
-// Registers the bundled faces with Qt; returns false if one of them could not be loaded.
+// Before the QApplication: puts the bundled faces as files in the user's cache folder and
+// points Qt's font configuration at a private one that keeps the system's rendering rules but
+// lists only those faces, so that no system font is scanned at start. False if it cannot.
+bool prepare();
+
+// Registers the bundled faces with Qt, unless prepare() made them the only fonts Qt knows;
+// returns false if one of them could not be loaded.
 bool install();
 
 QFont font(const FontSpec &wanted);

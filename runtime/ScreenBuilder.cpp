@@ -16,12 +16,41 @@
 #include <QBuffer>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QLineEdit>
-#include <limits>
 #include <QRadioButton>
+#include <future>
+#include <limits>
+#include <map>
+
+// A bitmap decoded on another thread: at its own size, or already stretched to its box.
+struct DecodedBitmap {
+    QImage image;
+    QSize size; // as decoded
+    QString error;
+};
+
+struct PicturesInFlight {
+    const ScreenDefinition *definition;
+    std::map<const ControlRecord *, std::future<DecodedBitmap>> bitmaps;
+};
 
 namespace {
+
+DecodedBitmap decodeBitmap(const QByteArray &bytes, QSize stretchedTo, qreal ratio)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {{}, {}, reader.errorString()};
+    const QSize size = image.size();
+    if (stretchedTo.isValid())
+        image = PictureControl::stretchedTo(image, stretchedTo, ratio);
+    return {std::move(image), size, {}};
+}
 
 struct Focusable {
     int tabIndex;
@@ -32,8 +61,8 @@ struct Focusable {
 class Build
 {
 public:
-    Build(ScreenWindow &screen, const DefinitionSource &source, HandlerHost &host)
-        : m_screen(screen), m_source(source), m_host(host)
+    Build(ScreenWindow &screen, const DefinitionSource &source, HandlerHost &host, PicturesInFlight &pictures)
+        : m_screen(screen), m_source(source), m_host(host), m_pictures(pictures)
     {
     }
 
@@ -96,7 +125,9 @@ private:
             return label;
         }
         case ControlKind::Picture: {
-            auto *picture = new PictureControl(decode(record), record.stretch, parent);
+            auto *picture = record.picture->format == PictureFormat::Metafile
+                                ? new PictureControl(metafile(record), parent)
+                                : bitmap(record, parent);
             picture->setGeometry(box);
             return picture;
         }
@@ -187,50 +218,103 @@ private:
         return group;
     }
 
-    PictureControl::Content decode(const ControlRecord &record) const
+    QString pictureName(const ControlRecord &record) const
+    {
+        return QStringLiteral("%1, %2").arg(m_screen.definition().file, record.ref().text());
+    }
+
+    QByteArray pictureBytes(const ControlRecord &record) const
+    {
+        const auto bytes = m_source.picture(record.picture->resourcePath);
+        if (!bytes)
+            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program")
+                                    .arg(pictureName(record), record.picture->resourcePath));
+        return *bytes;
+    }
+
+    Metafile metafile(const ControlRecord &record) const
+    {
+        QString error;
+        auto metafile = Metafile::read(pictureBytes(record), &error);
+        if (!metafile)
+            throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3")
+                                    .arg(pictureName(record), record.picture->resourcePath, error));
+        return std::move(*metafile);
+    }
+
+    // A bitmap shown at start is decoded now (or was, on another thread); one hidden at start only
+    // when it is first drawn, its size checked now from its header.
+    PictureControl *bitmap(const ControlRecord &record, QWidget *parent) const
     {
         const PictureSpec &wanted = *record.picture;
-        const auto bytes = m_source.picture(wanted.resourcePath);
-        const QString which = QStringLiteral("%1, %2").arg(m_screen.definition().file, record.ref().text());
-        if (!bytes)
-            throw ScreenFailure(QStringLiteral("%1: the picture %2 is not in the program").arg(which, wanted.resourcePath));
-        if (wanted.format == PictureFormat::Metafile) {
-            QString error;
-            auto metafile = Metafile::read(*bytes, &error);
-            if (!metafile)
-                throw ScreenFailure(QStringLiteral("%1: the metafile %2 is damaged: %3").arg(which, wanted.resourcePath, error));
-            return std::move(*metafile);
+        const QByteArray bytes = pictureBytes(record);
+        DecodedBitmap decoded;
+        if (auto started = m_pictures.bitmaps.find(&record); started != m_pictures.bitmaps.end()) {
+            decoded = started->second.get();
+        } else if (record.visible) {
+            decoded = decodeBitmap(bytes, {}, 1);
+        } else {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            QImageReader reader(&buffer);
+            if (reader.canRead())
+                decoded.size = reader.size();
+            if (!decoded.size.isValid())
+                decoded.error = reader.errorString();
         }
-        QBuffer buffer;
-        buffer.setData(*bytes);
-        QImageReader reader(&buffer);
-        QImage image = reader.read();
-        if (image.isNull())
+        if (!decoded.size.isValid())
             throw ScreenFailure(QStringLiteral("%1: the picture %2 does not decode: %3")
-                                    .arg(which, wanted.resourcePath, reader.errorString()));
-        if (image.size() != wanted.pixels)
+                                    .arg(pictureName(record), wanted.resourcePath, decoded.error));
+        if (decoded.size != wanted.pixels)
             throw ScreenFailure(QStringLiteral("%1: the picture %2 is %3 x %4 pixels, not %5 x %6")
-                                    .arg(which, wanted.resourcePath)
-                                    .arg(image.width())
-                                    .arg(image.height())
+                                    .arg(pictureName(record), wanted.resourcePath)
+                                    .arg(decoded.size.width())
+                                    .arg(decoded.size.height())
                                     .arg(wanted.pixels.width())
                                     .arg(wanted.pixels.height()));
-        return QPixmap::fromImage(std::move(image));
+        auto decode = [bytes] {
+            QBuffer buffer;
+            buffer.setData(bytes);
+            return QImageReader(&buffer).read();
+        };
+        return new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), record.stretch, parent);
     }
 
     ScreenWindow &m_screen;
     const DefinitionSource &m_source;
     HandlerHost &m_host;
+    PicturesInFlight &m_pictures;
     std::vector<Focusable> m_focus;
     QHash<QString, QButtonGroup *> m_groups;
 };
 
 } // namespace
 
-std::unique_ptr<ScreenWindow> ScreenBuilder::build(std::shared_ptr<const ScreenDefinition> definition) const
+std::shared_ptr<PicturesInFlight> ScreenBuilder::startPictures(const ScreenDefinition &definition) const
 {
+    auto pictures = std::make_shared<PicturesInFlight>();
+    pictures->definition = &definition;
+    const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0; // the window's own, as a rule; checked when drawn
+    forEachControl(definition.controls, [&](const ControlRecord &record) {
+        if (record.kind != ControlKind::Picture || !record.visible || !record.picture ||
+            record.picture->format == PictureFormat::Metafile)
+            return;
+        const auto bytes = m_source.picture(record.picture->resourcePath);
+        if (!bytes)
+            return; // reported when the screen is built
+        const QSize box = record.stretch ? Twips::toPixels(record.box).size() : QSize();
+        pictures->bitmaps.emplace(&record, std::async(std::launch::async, decodeBitmap, *bytes, box, ratio));
+    });
+    return pictures;
+}
+
+std::unique_ptr<ScreenWindow> ScreenBuilder::build(std::shared_ptr<const ScreenDefinition> definition,
+                                                   std::shared_ptr<PicturesInFlight> pictures) const
+{
+    if (!pictures || pictures->definition != definition.get())
+        pictures = startPictures(*definition);
     auto screen = std::make_unique<ScreenWindow>(definition);
-    Build build(*screen, m_source, m_host);
+    Build build(*screen, m_source, m_host, *pictures);
     build.container(screen.get(), definition->controls);
     build.finishFocus();
     addButtonKeys(*screen);

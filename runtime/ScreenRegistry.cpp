@@ -31,6 +31,17 @@ ScreenRegistry::~ScreenRegistry()
     }
 }
 
+void ScreenRegistry::prepare(ScreenId id)
+{
+    if (instance(id))
+        return;
+    try {
+        m_prepared = m_builder.startPictures(*definition(id));
+    } catch (const ScreenFailure &) {
+        m_prepared.reset();
+    }
+}
+
 bool ScreenRegistry::start()
 {
     try {
@@ -69,7 +80,7 @@ void ScreenRegistry::showScreen(ScreenId id)
     ScreenWindow *&slot = m_slots[ScreenCatalog::slot(id)];
     if (!slot) {
         try {
-            std::unique_ptr<ScreenWindow> window = m_builder.build(definition(id));
+            std::unique_ptr<ScreenWindow> window = m_builder.build(definition(id), std::exchange(m_prepared, {}));
             connect(window.get(), &ScreenWindow::closedThroughFrame, this, &ScreenRegistry::discard);
             if (QWidget *focus = window->firstFocus())
                 focus->setFocus();

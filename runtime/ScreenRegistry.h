@@ -21,6 +21,11 @@ public:
     ScreenRegistry(const DefinitionSource &source, const StepVocabulary &vocabulary, QObject *parent = nullptr);
     ~ScreenRegistry() override;
 
+    // Loads a screen's definition and starts decoding the pictures it shows at start, so that
+    // showing it finds them ready: the title screen's, while the rest of the program starts.
+    // Says nothing if it cannot; showing the screen reports that.
+    void prepare(ScreenId id);
+
     // Shows the title screen; false (after reporting) if it cannot be built.
     bool start();
 
@@ -52,4 +57,5 @@ private:
     FailureReport m_report;
     std::array<ScreenWindow *, ScreenCatalog::count> m_slots{};
     std::array<std::shared_ptr<const ScreenDefinition>, ScreenCatalog::count> m_definitions{};
+    std::shared_ptr<PicturesInFlight> m_prepared;
 };

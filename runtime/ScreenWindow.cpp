@@ -5,6 +5,7 @@
 #include "controls/ScrollBarControl.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -92,6 +93,17 @@ void ScreenWindow::wheelEvent(QWheelEvent *event)
         m_pageScrollBar->setValue(int(target)); // the bar's change event places the frame
     }
     event->accept();
+}
+
+// A hidden screen gives back the buffer its window is painted into (a few megabytes each, and
+// the aid keeps every screen it has shown). Qt makes it again at the window's size and paints
+// the window whole into it before the window shows again, as it does at every showing anyway.
+void ScreenWindow::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (!event->spontaneous()) // not when the window system hides it (minimised, say)
+        if (QBackingStore *store = backingStore())
+            store->resize(QSize(1, 1));
 }
 
 void ScreenWindow::paintEvent(QPaintEvent *)

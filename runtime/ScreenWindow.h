@@ -42,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     std::shared_ptr<const ScreenDefinition> m_definition;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QApplication>
 #include <QTest>
@@ -247,4 +248,17 @@ void ScreenHarness::followWayIn(ScreenId from, const QString &control, ScreenId 
     click(target, closer);
     QCOMPARE(visibleScreens(), QStringList{fromName});
     QCOMPARE(endings, 0);
+}
+
+QSize ScreenHarness::picturePixels(ScreenId id, const QString &name) const
+{
+    QSize size;
+    forEachControl(screen(id)->definition().controls, [&](const ControlRecord &record) {
+        if (record.name == name && record.picture) {
+            QBuffer buffer;
+            buffer.setData(definitions.picture(record.picture->resourcePath).value_or(QByteArray()));
+            size = QImageReader(&buffer).size();
+        }
+    });
+    return size;
 }

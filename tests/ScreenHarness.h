@@ -52,6 +52,8 @@ public:
     ScreenWindow *screen(ScreenId id) const { return registry->instance(id); }
     QWidget *control(ScreenId id, const QString &name, int index = -1) const;
     QStringList visibleScreens() const;
+    // The pixel size of the picture file the program holds for a picture control.
+    QSize picturePixels(ScreenId id, const QString &name) const;
 
     // Clicks at a point of the window (client coordinates), where the window's own hit-testing
     // decides which control gets it.

@@ -221,9 +221,7 @@ void TestLenses1::picturesStandAtTheirSizes()
     QVERIFY(control);
     QCOMPARE(control->geometry(), Twips::toPixels(box));
     QCOMPARE(control->stretched(), stretch);
-    const QPixmap *image = std::get_if<QPixmap>(&control->content());
-    QVERIFY(image);
-    QCOMPARE(image->size(), pixels);
+    QCOMPARE(h.picturePixels(ScreenId(screen), picture), pixels);
 }
 
 void TestLenses1::symbolsLieOnBlanksOfTheirSentences_data()

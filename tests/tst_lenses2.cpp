@@ -266,9 +266,7 @@ void TestLenses2::picturesHaveTheirSizesAndCaptions()
     const auto *text = qobject_cast<LabelControl *>(h.control(ScreenId(screen), label));
     QVERIFY(image && text);
     QVERIFY(image->stretched());
-    const QPixmap *decoded = std::get_if<QPixmap>(&image->content());
-    QVERIFY(decoded);
-    QCOMPARE(decoded->size(), pixels);
+    QCOMPARE(h.picturePixels(ScreenId(screen), picture), pixels);
     if (!box.isNull())
         QCOMPARE(image->geometry(), Twips::toPixels(box));
     QCOMPARE(text->caption(), caption);

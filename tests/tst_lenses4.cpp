@@ -118,8 +118,7 @@ void TestLenses4::windowOpensAndItsButtonClosesIt()
     QVERIFY(image);
     QCOMPARE(inWindow(h, id, "Image1"), picture);
     QVERIFY(image->stretched());
-    QVERIFY(std::holds_alternative<QPixmap>(image->content()));
-    QCOMPARE(std::get<QPixmap>(image->content()).size(), pixels);
+    QCOMPARE(h.picturePixels(id, "Image1"), pixels);
 
     // The picture takes a click and does nothing with it.
     h.click(id, "Image1");

@@ -3,24 +3,61 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-PictureControl::PictureControl(Content content, bool stretch, QWidget *parent)
-    : QWidget(parent), m_content(std::move(content)), m_stretch(stretch)
+PictureControl::PictureControl(Decoder decode, QPixmap decoded, bool stretch, QWidget *parent)
+    : QWidget(parent), m_decode(std::move(decode)), m_bitmap(std::move(decoded)), m_stretch(stretch)
 {
     setFocusPolicy(Qt::NoFocus);
+}
+
+PictureControl::PictureControl(Metafile metafile, QWidget *parent)
+    : QWidget(parent), m_metafile(std::move(metafile)), m_stretch(true)
+{
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QImage PictureControl::stretchedTo(const QImage &original, QSize box, qreal ratio)
+{
+    const QSize pixels = (QSizeF(box) * ratio).toSize();
+    if (original.isNull() || pixels.isEmpty())
+        return {};
+    // Drawn as a widget draws a picture stretched to its box, so the copy holds the very pixels
+    // it would show; opaque pictures stay without an alpha channel.
+    QImage copy(pixels, original.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    copy.setDevicePixelRatio(ratio);
+    copy.fill(Qt::transparent);
+    QPainter painter(&copy);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(box)), original, QRectF(original.rect()));
+    painter.end();
+    return copy;
+}
+
+const QPixmap &PictureControl::stretchedCopy()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_drawn.isNull() && m_bitmap.size() == pixels && m_bitmap.devicePixelRatio() == ratio)
+        m_drawn = std::exchange(m_bitmap, QPixmap()); // made ready at its box's size
+    if (m_drawn.size() == pixels && m_drawn.devicePixelRatio() == ratio)
+        return m_drawn;
+    QImage original = std::exchange(m_bitmap, QPixmap()).toImage();
+    if (original.isNull())
+        original = m_decode();
+    m_drawn = QPixmap::fromImage(stretchedTo(original, size(), ratio));
+    return m_drawn;
 }
 
 void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (const auto *pixmap = std::get_if<QPixmap>(&m_content)) {
-        if (m_stretch) {
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawPixmap(rect(), *pixmap);
-        } else {
-            painter.drawPixmap(QPoint(0, 0), *pixmap);
-        }
+    if (m_metafile) {
+        m_metafile->play(painter, rect());
+    } else if (m_stretch) {
+        painter.drawPixmap(QPoint(0, 0), stretchedCopy());
     } else {
-        std::get<Metafile>(m_content).play(painter, rect());
+        if (m_bitmap.isNull())
+            m_bitmap = QPixmap::fromImage(m_decode());
+        painter.drawPixmap(QPoint(0, 0), m_bitmap);
     }
 }
 

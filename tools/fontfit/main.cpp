@@ -68,6 +68,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareAppearance();
     QApplication application(argc, argv);
     installAppearance(application);
     for (const QString &family : application.arguments().mid(1)) {

@@ -18,6 +18,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    prepareAppearance();
     QApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
     QString outDir = QStringLiteral(".");

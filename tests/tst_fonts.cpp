@@ -1,0 +1,130 @@
+#include "Appearance.h"
+#include "FontFaces.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QPainter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Prepared before the application as the aid prepares them, the bundled faces are the only
+// fonts Qt knows, every face of the screens finds its own, and text draws exactly as it does
+// when the faces are loaded into a Qt that also scanned the system's fonts.
+class TestFonts : public QObject
+{
+    Q_OBJECT
+public:
+    explicit TestFonts(bool prepared) : m_prepared(prepared) {}
+
+private slots:
+    void onlyTheBundledFacesAreKnown();
+    void everyFaceFindsItsOwn_data();
+    void everyFaceFindsItsOwn();
+    void textDrawsAsWithTheLoadedFaces();
+
+private:
+    bool m_prepared;
+};
+
+namespace {
+
+// Lines in each face, upright and sloped, thin and bold, at sizes the screens use.
+QImage sample()
+{
+    QImage image(900, 1800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    int y = 0;
+    for (FontFace face : {FontFace::MsSansSerif, FontFace::Arial, FontFace::TimesNewRoman, FontFace::MonotypeCorsiva})
+        for (double points : {8.25, 12.0, 13.5, 36.0})
+            for (int style = 0; style < 4; ++style) {
+                const QFont font = FontFaces::font(FontSpec{face, points, bool(style & 1), bool(style & 2)});
+                painter.setFont(font);
+                y += QFontMetrics(font).height();
+                painter.drawText(4, y, QStringLiteral("Фізика ґ є ї і ’ – 7,8 г/см³ ρ = m/V Ag"));
+            }
+    return image;
+}
+
+} // namespace
+
+void TestFonts::onlyTheBundledFacesAreKnown()
+{
+    QVERIFY(m_prepared);
+    QVERIFY(installAppearance(*qApp));
+    QStringList families = QFontDatabase::families();
+    for (const char *generic : {"Sans Serif", "Serif", "Monospace"}) // Qt's own names, always there
+        families.removeAll(QLatin1String(generic));
+    families.sort();
+    QCOMPARE(families, (QStringList{"Liberation Sans", "Liberation Serif", "Z003"}));
+}
+
+void TestFonts::everyFaceFindsItsOwn_data()
+{
+    QTest::addColumn<int>("face");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("family");
+    const struct {
+        const char *named;
+        FontFace face;
+        const char *family;
+    } faces[] = {{"MS Sans Serif", FontFace::MsSansSerif, "Liberation Sans"},
+                 {"Arial", FontFace::Arial, "Liberation Sans"},
+                 {"Times New Roman", FontFace::TimesNewRoman, "Liberation Serif"},
+                 {"Monotype Corsiva", FontFace::MonotypeCorsiva, "Z003"}};
+    for (const auto &[named, face, family] : faces)
+        for (int style = 0; style < 4; ++style)
+            QTest::addRow("%s%s%s", named, style & 1 ? " bold" : "", style & 2 ? " italic" : "")
+                << int(face) << bool(style & 1) << bool(style & 2) << QString::fromLatin1(family);
+}
+
+void TestFonts::everyFaceFindsItsOwn()
+{
+    QFETCH(int, face);
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, family);
+    const QFontInfo info(FontFaces::font(FontSpec{FontFace(face), 12, bold, italic}));
+    QCOMPARE(info.family(), family);
+    if (family != QLatin1String("Z003")) { // one face, made bold and upright by Qt
+        QCOMPARE(info.bold(), bold);
+        QCOMPARE(info.italic(), italic);
+    }
+}
+
+void TestFonts::textDrawsAsWithTheLoadedFaces()
+{
+    QTemporaryDir dir;
+    const QString loaded = dir.filePath(QStringLiteral("loaded.png"));
+    QProcess child;
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--draw-with-loaded-faces"), loaded});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QVERIFY(installAppearance(*qApp));
+    const QImage drawn = sample();
+    const QImage expected(loaded);
+    QCOMPARE(expected.size(), drawn.size());
+    QVERIFY(expected.convertToFormat(QImage::Format_RGB32) == drawn);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && QByteArray(argv[1]) == "--draw-with-loaded-faces") {
+        // Not prepared: the faces are loaded into Qt beside the system's fonts.
+        QApplication application(argc, argv);
+        if (!installAppearance(application))
+            return 1;
+        return sample().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    }
+    QTemporaryDir cache; // the faces are written afresh, not found from an earlier run
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    const bool prepared = FontFaces::prepare();
+    QApplication application(argc, argv);
+    TestFonts test(prepared);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_fonts.moc"
