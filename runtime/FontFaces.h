@@ -12,13 +12,12 @@
 //   "Monotype Corsiva"           -> Z003 (a script italic with Cyrillic glyphs)
 namespace FontFaces {
 
-// Before the QApplication: puts the bundled faces as files in the user's cache folder and
-// points Qt's font configuration at a private one that keeps the system's rendering rules but
-// lists only those faces, so that no system font is scanned at start. False if it cannot.
+// Before the QApplication: gives Qt a font configuration, held in memory, that keeps the
+// system's rendering rules but lists no font folder, so that no system font is scanned at start
+// and the bundled faces are the only ones Qt knows.
 bool prepare();
 
-// Registers the bundled faces with Qt, unless prepare() made them the only fonts Qt knows;
-// returns false if one of them could not be loaded.
+// Registers the bundled faces with Qt; returns false if one of them could not be loaded.
 bool install();
 
 QFont font(const FontSpec &wanted);

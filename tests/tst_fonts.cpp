@@ -2,6 +2,7 @@
 #include "FontFaces.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -23,6 +24,10 @@ private slots:
     void everyFaceFindsItsOwn_data();
     void everyFaceFindsItsOwn();
     void textDrawsAsWithTheLoadedFaces();
+    void nothingIsWritten();
+
+public:
+    QString home; // where the user's files would go; it must stay empty
 
 private:
     bool m_prepared;
@@ -110,6 +115,13 @@ void TestFonts::textDrawsAsWithTheLoadedFaces()
     QVERIFY(expected.convertToFormat(QImage::Format_RGB32) == drawn);
 }
 
+void TestFonts::nothingIsWritten()
+{
+    QVERIFY(installAppearance(*qApp));
+    sample();
+    QVERIFY(QDir(home).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
 int main(int argc, char *argv[])
 {
     if (argc == 3 && QByteArray(argv[1]) == "--draw-with-loaded-faces") {
@@ -119,11 +131,13 @@ int main(int argc, char *argv[])
             return 1;
         return sample().save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
     }
-    QTemporaryDir cache; // the faces are written afresh, not found from an earlier run
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+    QTemporaryDir home; // the aid writes nothing: no cache, no configuration
+    for (const char *place : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        qputenv(place, QFile::encodeName(home.path()));
     const bool prepared = FontFaces::prepare();
     QApplication application(argc, argv);
     TestFonts test(prepared);
+    test.home = home.path();
     return QTest::qExec(&test, argc, argv);
 }
 
