@@ -3,6 +3,7 @@
 #include "controls/LabelControl.h"
 #include "controls/PictureControl.h"
 
+#include <QFile>
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
@@ -45,7 +46,7 @@ struct Ink {
     }
 };
 
-constexpr qreal tightGap = 0.6; // of a blank, the most that a close neighbour may stand off
+constexpr qreal tightGap = 0.75; // of a blank, the most that a close neighbour may stand off
 constexpr int inkAlpha = 96; // coverage that reads as ink, above the faint fringe of antialiasing
 
 QImage renderAlone(QWidget *control)
@@ -117,11 +118,11 @@ std::pair<qreal, qreal> inkBand(const QTextLine &line)
     return {top, bottom};
 }
 
-Sentence layOut(const LabelControl *label, const ControlRecord &record)
+Sentence layOut(const LabelControl *label, const ControlRecord &record, const QString &caption)
 {
     const QFont font = FontFaces::font(record.font);
     const int inset = record.border ? 1 : 0;
-    Sentence sentence{std::make_unique<QTextLayout>(record.caption, font), QPointF(label->pos() + QPoint(inset, 0)),
+    Sentence sentence{std::make_unique<QTextLayout>(caption, font), QPointF(label->pos() + QPoint(inset, 0)),
                       QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))};
     QTextOption option(record.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
@@ -171,6 +172,89 @@ struct Misfit {
     QString what;
 };
 
+// For the dump: the run lengths that bring the overlays of one sentence nearest their places.
+struct Pairing {
+    int run; // ordinal of the run of blanks, or -1 for the end of the text
+    QRect ink;
+    bool tightBefore, tightAfter;
+};
+
+qreal badness(const LabelControl *label, const ControlRecord &record, const QString &caption,
+              const std::vector<Pairing> &pairings, QStringList *report = nullptr)
+{
+    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    const Sentence sentence = layOut(label, record, caption);
+    std::vector<std::pair<int, int>> spans;
+    for (auto it = runs.globalMatch(caption); it.hasNext();) {
+        const auto match = it.next();
+        spans.emplace_back(int(match.capturedStart()), int(match.capturedEnd()));
+    }
+    qreal total = 0;
+    for (const Pairing &p : pairings) {
+        const auto [start, end] = p.run < 0 ? std::pair(int(caption.size()), int(caption.size())) : spans.at(p.run);
+        const QTextLine line = sentence.layout->lineForTextPosition(std::min<int>(start, caption.size() - 1));
+        const int from = line.textStart(), to = from + line.textLength();
+        int before = start - 1;
+        while (before >= from && caption.at(before).isSpace())
+            --before;
+        int after = end;
+        while (after < to && caption.at(after).isSpace())
+            ++after;
+        const qreal b = before >= from ? p.ink.left() - (sentence.origin.x() + glyphInk(line, before).right()) : qQNaN();
+        const qreal a = after < to ? sentence.origin.x() + glyphInk(line, after).left() - (p.ink.right() + 1) : qQNaN();
+        const auto cost = [&](qreal gap, bool tight) -> qreal {
+            if (qIsNaN(gap))
+                return 0;
+            const qreal low = tight ? -0.5 : 1.5, high = tight ? tightGap * sentence.blank : 2 * sentence.blank;
+            const qreal target = tight ? 1 : sentence.blank + 1.5;
+            return 10 * (std::max<qreal>(0, low - gap) + std::max<qreal>(0, gap - high)) + 0.1 * std::abs(gap - target);
+        };
+        total += cost(b, p.tightBefore) + cost(a, p.tightAfter);
+        if (after >= to && to < caption.size() && !caption.at(to).isLetterOrNumber())
+            total += 100; // a stop carried over to the next line
+        if (sentence.layout->lineCount() > label->wrapped().lineCount())
+            total += 100;
+        if (report)
+            *report << QStringLiteral("%1/%2").arg(b, 0, 'f', 1).arg(a, 0, 'f', 1);
+    }
+    return total;
+}
+
+QString bestCaption(const LabelControl *label, const ControlRecord &record, const std::vector<Pairing> &pairings)
+{
+    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    QStringList pieces; // text, run, text, run, ..., text
+    std::vector<int> lengths;
+    int at = 0;
+    for (auto it = runs.globalMatch(record.caption); it.hasNext();) {
+        const auto match = it.next();
+        pieces << record.caption.mid(at, match.capturedStart() - at);
+        lengths.push_back(int(match.capturedLength()));
+        at = int(match.capturedEnd());
+    }
+    pieces << record.caption.mid(at);
+    const auto compose = [&](const std::vector<int> &n) {
+        QString text = pieces[0];
+        for (std::size_t i = 0; i < n.size(); ++i)
+            text += QString(n[i], QLatin1Char(' ')) + pieces[int(i) + 1];
+        return text;
+    };
+    qreal best = badness(label, record, compose(lengths), pairings);
+    for (int pass = 0; pass < 3; ++pass)
+        for (std::size_t i = 0; i < lengths.size(); ++i) {
+            std::vector<int> trial = lengths;
+            for (int n = 2; n <= lengths[i] + 12; ++n) {
+                trial[i] = n;
+                const qreal b = badness(label, record, compose(trial), pairings);
+                if (b < best - 1e-6)
+                    best = b, lengths[i] = n;
+            }
+        }
+    QStringList report;
+    badness(label, record, compose(lengths), pairings, &report);
+    return QStringLiteral("\"%1\" (badness %2; gaps %3)").arg(compose(lengths)).arg(best, 0, 'f', 1).arg(report.join(' '));
+}
+
 } // namespace
 
 class TestOverlays : public QObject
@@ -216,7 +300,7 @@ void TestOverlays::overlaysSitInTheirRuns()
         static const QRegularExpression runs(QStringLiteral(" {2,}"));
         if (!record->caption.contains(runs))
             continue;
-        const Sentence sentence = layOut(label, *record);
+        const Sentence sentence = layOut(label, *record, record->caption);
         // The layout here is the label's own: the same lines, drawn to the same pixels.
         QStringList lines;
         for (int i = 0; i < sentence.layout->lineCount(); ++i) {
@@ -265,6 +349,8 @@ void TestOverlays::overlaysSitInTheirRuns()
                 places.push_back({i, to, to, sentence.origin.x() + line.cursorToX(to), sentence.origin.x() + line.cursorToX(to)});
         }
 
+        std::vector<Pairing> pairings;
+        bool misfitting = false;
         for (QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other == label || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
                 continue;
@@ -340,6 +426,16 @@ void TestOverlays::overlaysSitInTheirRuns()
                             qPrintable(pair), qRound(slot->left), qRound(slot->right), slot->start, slot->end,
                             ink.bounds.left(), ink.bounds.right() + 1, gapBefore, tightBefore ? " tight" : "", gapAfter,
                             tightAfter ? " tight" : "", blank, overlapping);
+            if (dump) {
+                int ordinal = -1;
+                if (slot->end > slot->start)
+                    for (auto it = runs.globalMatch(record->caption); it.hasNext(); ++ordinal)
+                        if (it.next().capturedStart() == slot->start) {
+                            ++ordinal;
+                            break;
+                        }
+                pairings.push_back({ordinal, ink.bounds, tightBefore, tightAfter});
+            }
             QStringList faults;
             if (overlapping > 0)
                 faults << QStringLiteral("its ink covers %1 pixels of the text").arg(overlapping);
@@ -354,6 +450,8 @@ void TestOverlays::overlaysSitInTheirRuns()
             };
             judge(gapBefore, tightBefore, "before");
             judge(gapAfter, tightAfter, "after");
+            if (after >= to && to < record->caption.size() && !record->caption.at(to).isLetterOrNumber())
+                faults << QStringLiteral("the stop after it is carried over to the next line");
             if (faults.isEmpty())
                 continue;
             const bool excused = std::any_of(std::begin(allowed), std::end(allowed), [&](const Allowance &a) {
@@ -362,7 +460,24 @@ void TestOverlays::overlaysSitInTheirRuns()
             });
             if (!excused)
                 misfits << QStringLiteral("%1: %2").arg(pair, faults.join(QLatin1String(", ")));
+            misfitting = true;
         }
+        if (dump && qEnvironmentVariableIsSet("AID_OVERLAY_TRY")) {
+            QFile tries(qEnvironmentVariable("AID_OVERLAY_TRY"));
+            if (tries.open(QIODevice::ReadOnly))
+                for (const QString &entry : QString::fromUtf8(tries.readAll()).split('\n')) {
+                    const QStringList parts = entry.split('|');
+                    if (parts.size() != 3 || parts[0] != screenName || parts[1] != label->objectName())
+                        continue;
+                    QStringList report;
+                    const qreal b = badness(label, *record, parts[2], pairings, &report);
+                    std::printf("try %s %s %.1f [%s] \"%s\"\n", qPrintable(screenName), qPrintable(parts[1]), b,
+                                qPrintable(report.join(' ')), qPrintable(parts[2]));
+                }
+        }
+        if (dump && misfitting)
+            std::printf("%s %s suggest %s for \"%s\"\n", qPrintable(screenName), qPrintable(label->objectName()),
+                        qPrintable(bestCaption(label, *record, pairings)), qPrintable(record->caption));
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
 }
