@@ -95,6 +95,15 @@ Ink inkOf(QWidget *control, int ring)
     return ink;
 }
 
+// The widest gap that still reads as close (a sign to its unit, a bracket to what it holds, a stop
+// after a picture, which can come no nearer than the picture's box) or as one word space.
+qreal closest(bool tight, bool opaque, qreal blank)
+{
+    if (!tight)
+        return 2 * blank;
+    return opaque ? 0.5 + blank : tightGap * blank;
+}
+
 // The label's text laid out as the label lays it out.
 struct Sentence {
     std::unique_ptr<QTextLayout> layout;
@@ -177,6 +186,7 @@ struct Pairing {
     int run; // ordinal of the run of blanks, or -1 for the end of the text
     QRect ink;
     bool tightBefore, tightAfter;
+    bool opaque;
 };
 
 qreal badness(const LabelControl *label, const ControlRecord &record, const QString &caption,
@@ -205,7 +215,7 @@ qreal badness(const LabelControl *label, const ControlRecord &record, const QStr
         const auto cost = [&](qreal gap, bool tight) -> qreal {
             if (qIsNaN(gap))
                 return 0;
-            const qreal low = tight ? -0.5 : 1.5, high = tight ? tightGap * sentence.blank : 2 * sentence.blank;
+            const qreal low = p.opaque ? 0.5 : tight ? -0.5 : 1.5, high = closest(tight, p.opaque, sentence.blank);
             const qreal target = tight ? 1 : sentence.blank + 1.5;
             return 10 * (std::max<qreal>(0, low - gap) + std::max<qreal>(0, gap - high)) + 0.1 * std::abs(gap - target);
         };
@@ -373,6 +383,10 @@ void TestOverlays::overlaysSitInTheirRuns()
             }
             if (best < 0)
                 continue;
+            // A picture above the sentence hides the text under its whole box, so its box is its edge.
+            const QObjectList &stack = label->parentWidget()->children();
+            const bool opaque = qobject_cast<PictureControl *>(other) && stack.indexOf(other) > stack.indexOf(label);
+            const QRect edge = opaque ? other->geometry() : ink.bounds;
             const qreal middle = (ink.bounds.left() + ink.bounds.right() + 1) / 2.0;
             const Slot *slot = nullptr;
             qreal distance = 0;
@@ -385,11 +399,12 @@ void TestOverlays::overlaysSitInTheirRuns()
                     slot = &candidate, distance = d;
             }
             int overlapping = 0;
-            for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y)
-                for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
-                    overlapping += ink.at({x, y}) >= inkAlpha && text.at({x, y}) >= inkAlpha;
+            for (int y = edge.top(); y <= edge.bottom(); ++y)
+                for (int x = edge.left(); x <= edge.right(); ++x)
+                    overlapping += (opaque || ink.at({x, y}) >= inkAlpha) && text.at({x, y}) >= inkAlpha;
             const QString pair = QStringLiteral("%1 %2 / %3").arg(screenName, label->objectName(), other->objectName());
             const bool near = slot && distance <= 3 * sentence.blank + ink.bounds.width() / 2.0;
+            // Gaps are measured from the overlay's ink, or from the box of a picture that hides the text.
             if (!near) {
                 if (dump)
                     std::printf("%s: no run near (ink %d..%d), %d pixels on the text\n", qPrintable(pair),
@@ -408,8 +423,8 @@ void TestOverlays::overlaysSitInTheirRuns()
                 ++after;
             const qreal beforeRight = before >= from ? sentence.origin.x() + glyphInk(line, before).right() : qQNaN();
             const qreal afterLeft = after < to ? sentence.origin.x() + glyphInk(line, after).left() : qQNaN();
-            const qreal gapBefore = ink.bounds.left() - beforeRight;
-            const qreal gapAfter = afterLeft - (ink.bounds.right() + 1);
+            const qreal gapBefore = edge.left() - beforeRight;
+            const qreal gapAfter = afterLeft - (edge.right() + 1);
             // An exponent or an index is set smaller than its sentence and stands close to what it
             // belongs to; a degree sign stands a blank after its number and close to its "С". A
             // bracket holds what it encloses close; anything else stands a word apart.
@@ -434,18 +449,19 @@ void TestOverlays::overlaysSitInTheirRuns()
                             ++ordinal;
                             break;
                         }
-                pairings.push_back({ordinal, ink.bounds, tightBefore, tightAfter});
+                pairings.push_back({ordinal, edge, tightBefore, tightAfter, opaque});
             }
             QStringList faults;
             if (overlapping > 0)
-                faults << QStringLiteral("its ink covers %1 pixels of the text").arg(overlapping);
+                faults << QString::fromLatin1(opaque ? "its box hides %1 pixels of the text" : "its ink covers %1 pixels of the text")
+                              .arg(overlapping);
             // Close: at most some of a blank; a word apart: a word space, not two.
             const auto judge = [&](qreal gap, bool tight, const char *side) {
                 if (qIsNaN(gap))
                     return;
-                if (gap > (tight ? tightGap * blank : 2 * blank))
+                if (gap > closest(tight, opaque, blank))
                     faults << QStringLiteral("%1 px from the word %2").arg(gap, 0, 'f', 1).arg(QLatin1String(side));
-                else if (!tight && gap < 1)
+                else if (!tight && !opaque && gap < 1)
                     faults << QStringLiteral("touches the word %2 (%1 px)").arg(gap, 0, 'f', 1).arg(QLatin1String(side));
             };
             judge(gapBefore, tightBefore, "before");
