@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTextLayout>
 #include <cstdio>
+#include <functional>
 
 // A sentence label that leaves a run of blanks for a small control laid over it (an exponent, a
 // degree sign, a letter, a link, a formula picture) must leave that run where the bundled face
@@ -250,6 +251,23 @@ QString bestCaption(const LabelControl *label, const ControlRecord &record, cons
         return text;
     };
     qreal best = badness(label, record, compose(lengths), pairings);
+    if (lengths.size() <= 3) { // every combination within a few blanks of each run
+        const std::vector<int> start = lengths;
+        std::vector<int> trial = start;
+        const std::function<void(std::size_t)> search = [&](std::size_t i) {
+            if (i == start.size()) {
+                const qreal b = badness(label, record, compose(trial), pairings);
+                if (b < best - 1e-6)
+                    best = b, lengths = trial;
+                return;
+            }
+            for (int n = std::max(2, start[i] - 5); n <= start[i] + 5; ++n) {
+                trial[i] = n;
+                search(i + 1);
+            }
+        };
+        search(0);
+    }
     for (int pass = 0; pass < 3; ++pass)
         for (std::size_t i = 0; i < lengths.size(); ++i) {
             std::vector<int> trial = lengths;
@@ -284,12 +302,22 @@ void TestOverlays::overlaysSitInTheirRuns_data()
             QTest::newRow(qPrintable(ScreenCatalog::name(info.id))) << int(info.id);
 }
 
-// Where a fixed position leaves no caption that could fit, the overlay is let be; each entry says why.
+// Where the fixed wording of a sentence and the fixed places of its overlays leave no run of
+// blanks that fits, the overlay is let be; each entry says why.
 struct Allowance {
     const char *screen, *label, *overlay;
 };
 const Allowance allowed[] = {
-    {"", "", ""},
+    // "Речовини складаються з" ends 13.8 px before the link "атомів", and "і" is too narrow for the
+    // room between the two links: the wording and both links' places are fixed.
+    {"tilrech", "Label2", "Label3"},
+    // "Тверді тіла діляться на" ends 15.9 px before the link "кристалічні" and "та" 11.5 px before
+    // "аморфні": the wording and the links' places are fixed, and blanks only move what follows.
+    {"agregat", "Label21", "Label17"},
+    {"agregat", "Label21", "Label18"},
+    // The equality starts at its fixed box and "1 км" ends 4.1 px before the exponent's fixed place;
+    // nothing in the caption can move it.
+    {"od_vym", "Label9", "Label30"},
 };
 
 void TestOverlays::overlaysSitInTheirRuns()
@@ -485,10 +513,10 @@ void TestOverlays::overlaysSitInTheirRuns()
                     const QStringList parts = entry.split('|');
                     if (parts.size() != 3 || parts[0] != screenName || parts[1] != label->objectName())
                         continue;
-                    QStringList report;
-                    const qreal b = badness(label, *record, parts[2], pairings, &report);
-                    std::printf("try %s %s %.1f [%s] \"%s\"\n", qPrintable(screenName), qPrintable(parts[1]), b,
-                                qPrintable(report.join(' ')), qPrintable(parts[2]));
+                    ControlRecord variant = *record;
+                    variant.caption = parts[2];
+                    std::printf("try %s %s %s\n", qPrintable(screenName), qPrintable(parts[1]),
+                                qPrintable(bestCaption(label, variant, pairings)));
                 }
         }
         if (dump && misfitting)
