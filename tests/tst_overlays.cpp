@@ -47,7 +47,8 @@ struct Ink {
     }
 };
 
-constexpr qreal tightGap = 0.75; // of a blank, the most that a close neighbour may stand off
+constexpr qreal attachedGap = 0.5; // of a blank, the most that an exponent or index stands off its unit
+constexpr qreal heldGap = 0.75;    // and that a bracket or stop stands off what it holds
 constexpr int inkAlpha = 96; // coverage that reads as ink, above the faint fringe of antialiasing
 
 QImage renderAlone(QWidget *control)
@@ -98,11 +99,15 @@ Ink inkOf(QWidget *control, int ring)
 
 // The widest gap that still reads as close (a sign to its unit, a bracket to what it holds, a stop
 // after a picture, which can come no nearer than the picture's box) or as one word space.
-qreal closest(bool tight, bool opaque, qreal blank)
+enum Closeness { WordApart, Held, Attached }; // a word space; a bracket or stop; a sign on its unit or number
+
+qreal closest(int tight, bool opaque, qreal blank)
 {
-    if (!tight)
+    if (tight == WordApart)
         return 2 * blank;
-    return opaque ? 0.5 + blank : tightGap * blank;
+    if (opaque)
+        return 0.5 + blank;
+    return (tight == Attached ? attachedGap : heldGap) * blank;
 }
 
 // The label's text laid out as the label lays it out.
@@ -186,14 +191,14 @@ struct Misfit {
 struct Pairing {
     int run; // ordinal of the run of blanks, or -1 for the end of the text
     QRect ink;
-    bool tightBefore, tightAfter;
+    int tightBefore, tightAfter; // Closeness
     bool opaque;
 };
 
 qreal badness(const LabelControl *label, const ControlRecord &record, const QString &caption,
               const std::vector<Pairing> &pairings, QStringList *report = nullptr)
 {
-    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    static const QRegularExpression runs(QStringLiteral("[ \\x{2009}\\x{200A}]{2,}"));
     const Sentence sentence = layOut(label, record, caption);
     std::vector<std::pair<int, int>> spans;
     for (auto it = runs.globalMatch(caption); it.hasNext();) {
@@ -213,7 +218,7 @@ qreal badness(const LabelControl *label, const ControlRecord &record, const QStr
             ++after;
         const qreal b = before >= from ? p.ink.left() - (sentence.origin.x() + glyphInk(line, before).right()) : qQNaN();
         const qreal a = after < to ? sentence.origin.x() + glyphInk(line, after).left() - (p.ink.right() + 1) : qQNaN();
-        const auto cost = [&](qreal gap, bool tight) -> qreal {
+        const auto cost = [&](qreal gap, int tight) -> qreal {
             if (qIsNaN(gap))
                 return 0;
             const qreal low = p.opaque ? 0.5 : tight ? -0.5 : 1.5, high = closest(tight, p.opaque, sentence.blank);
@@ -233,7 +238,7 @@ qreal badness(const LabelControl *label, const ControlRecord &record, const QStr
 
 QString bestCaption(const LabelControl *label, const ControlRecord &record, const std::vector<Pairing> &pairings)
 {
-    static const QRegularExpression runs(QStringLiteral(" {2,}"));
+    static const QRegularExpression runs(QStringLiteral("[ \\x{2009}\\x{200A}]{2,}"));
     QStringList pieces; // text, run, text, run, ..., text
     std::vector<int> lengths;
     int at = 0;
@@ -315,9 +320,6 @@ const Allowance allowed[] = {
     // "аморфні": the wording and the links' places are fixed, and blanks only move what follows.
     {"agregat", "Label21", "Label17"},
     {"agregat", "Label21", "Label18"},
-    // The equality starts at its fixed box and "1 км" ends 4.1 px before the exponent's fixed place;
-    // nothing in the caption can move it.
-    {"od_vym", "Label9", "Label30"},
 };
 
 void TestOverlays::overlaysSitInTheirRuns()
@@ -335,7 +337,7 @@ void TestOverlays::overlaysSitInTheirRuns()
     for (LabelControl *label : window->findChildren<LabelControl *>()) {
         const ControlRecord *record = records.value(label->objectName());
         QVERIFY(record);
-        static const QRegularExpression runs(QStringLiteral(" {2,}"));
+        static const QRegularExpression runs(QStringLiteral("[ \\x{2009}\\x{200A}]{2,}"));
         if (!record->caption.contains(runs))
             continue;
         const Sentence sentence = layOut(label, *record, record->caption);
@@ -461,8 +463,12 @@ void TestOverlays::overlaysSitInTheirRuns()
             const bool degree = smaller && QStringList{QStringLiteral("о"), QStringLiteral("0"), QStringLiteral("°")}.contains(small->caption().trimmed());
             const QChar previous = before >= from ? record->caption.at(before) : QChar();
             const QChar next = after < to ? record->caption.at(after) : QChar();
-            const bool tightBefore = (smaller && !degree) || QStringLiteral("([{«/").contains(previous);
-            const bool tightAfter = degree || QStringLiteral(")]}».,:;!?/").contains(next);
+            const int tightBefore = smaller && !degree                     ? Attached
+                                    : QStringLiteral("([{«/").contains(previous) ? Held
+                                                                                 : WordApart;
+            const int tightAfter = degree                                      ? Attached
+                                   : QStringLiteral(")]}».,:;!?/").contains(next) ? Held
+                                                                                  : WordApart;
             const qreal blank = sentence.blank;
             if (dump)
                 std::printf("%s: run %d..%d px (chars %d..%d), ink %d..%d, before %.1f%s after %.1f%s, blank %.1f, %d on text\n",
@@ -484,13 +490,15 @@ void TestOverlays::overlaysSitInTheirRuns()
                 faults << QString::fromLatin1(opaque ? "its box hides %1 pixels of the text" : "its ink covers %1 pixels of the text")
                               .arg(overlapping);
             // Close: at most some of a blank; a word apart: a word space, not two.
-            const auto judge = [&](qreal gap, bool tight, const char *side) {
+            const auto judge = [&](qreal gap, int tight, const char *side) {
                 if (qIsNaN(gap))
                     return;
                 if (gap > closest(tight, opaque, blank))
                     faults << QStringLiteral("%1 px from the word %2").arg(gap, 0, 'f', 1).arg(QLatin1String(side));
                 else if (!tight && !opaque && gap < 1)
                     faults << QStringLiteral("touches the word %2 (%1 px)").arg(gap, 0, 'f', 1).arg(QLatin1String(side));
+                else if (gap < -1) // a raised sign clears the letters' ink, yet stands over the word
+                    faults << QStringLiteral("reaches %1 px over the word %2").arg(-gap, 0, 'f', 1).arg(QLatin1String(side));
             };
             judge(gapBefore, tightBefore, "before");
             judge(gapAfter, tightAfter, "after");
