@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -397,7 +398,14 @@ void Soak::clickControl(bool twice)
 {
     const QList<ScreenWindow *> windows = visibleWindows();
     ScreenWindow *window = pick(windows);
-    QWidget *control = randomControl(window);
+    // Mostly the controls that act or take an answer; now and then any label or picture.
+    const auto acts = [window](QWidget *w) {
+        const auto *label = qobject_cast<LabelControl *>(w);
+        return label ? label->isLink() : w->focusPolicy() != Qt::NoFocus;
+    };
+    QWidget *control = chance(0.7) ? randomControl(window, acts) : nullptr;
+    if (!control)
+        control = randomControl(window);
     if (!control)
         return clickAnywhere();
     const auto at = visiblePoint(window, control);
@@ -524,7 +532,28 @@ void Soak::typeText(bool paste)
     }
     QWindow *handle = keyWindow();
     QObject *target = handle->focusObject();
-    const QString text = randomText(paste && chance(0.5));
+    QString text = randomText(paste && chance(0.5));
+    // Now and then the pupil replaces the answer by a right one, or one a blank away from it.
+    ScreenWindow *owner = nullptr;
+    for (ScreenWindow *w : visibleWindows())
+        if (w->windowHandle() == handle)
+            owner = w;
+    if (auto tracked = owner ? m_tracked.find(owner) : m_tracked.end(); tracked != m_tracked.end() && target && chance(0.4)) {
+        for (const Tracked::Mark &m : tracked->second.marks) {
+            if (m.control->ref().text() != target->objectName())
+                continue;
+            if (m.kind == Tracked::Mark::Text)
+                text = pick(m.step->get<QStringList>(0));
+            else if (m.kind == Tracked::Mark::Number)
+                text = QLocale().toString(m.step->get<double>(0), 'g', 17);
+            else
+                continue;
+            if (chance(0.3))
+                text = chance(0.5) ? QLatin1Char(' ') + text : text + QLatin1Char(' ');
+            note(QStringLiteral("select all in %1").arg(target->objectName()));
+            QTest::keyClick(handle, Qt::Key_A, Qt::ControlModifier);
+        }
+    }
     if (paste) {
         QGuiApplication::clipboard()->setText(text);
         note(QStringLiteral("paste %1 characters into %2 (%3)").arg(text.size()).arg(handle->objectName(), target ? target->objectName() : QString()));
@@ -653,7 +682,7 @@ void Soak::oneEvent()
         typeText(true);
     else if (roll < 89)
         turnWheel();
-    else if (roll < 98)
+    else if (roll < 99)
         dragThumb();
     else
         closeThroughFrame();
@@ -874,6 +903,8 @@ bool Soak::run()
         }
         if (!check(QStringLiteral("after the event")))
             return false;
+        if (m_done % 10000 == 0)
+            qInfo("soak: %lld events so far", m_done);
         const bool anyVisible = m_h->registry->anyVisible();
         if (!anyVisible && !m_ended)
             return fail(QStringLiteral("no screen is visible, but the registry did not say so"));
@@ -895,6 +926,19 @@ bool Soak::run()
     return true;
 }
 
+// The offscreen platform cannot raise a list's popup or grab the keyboard for it; it says so each
+// time a list drops down, which in a long soak would bury everything else.
+QtMessageHandler passOn = nullptr;
+void quietPlatform(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    passOn(type, context, message);
+}
+
+// A long soak runs for longer than the test library's usual limit for one test function.
+[[maybe_unused]] const bool noTimeLimit = qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT") || qputenv("QTEST_FUNCTION_TIMEOUT", "604800000");
+
 quint64 environmentNumber(const char *name, quint64 fallback)
 {
     bool ok = false;
@@ -909,6 +953,8 @@ void TestSoak::randomInputKeepsTheInvariants()
     const quint64 seed = environmentNumber("AID_SOAK_SEED", 20261219);
     const qint64 events = qint64(environmentNumber("AID_SOAK_EVENTS", 3000));
     qInfo("soak: AID_SOAK_SEED=%llu AID_SOAK_EVENTS=%lld", seed, events);
+    passOn = qInstallMessageHandler(quietPlatform);
+    const auto restore = qScopeGuard([] { qInstallMessageHandler(passOn); });
     QElapsedTimer timer;
     timer.start();
     Soak soak(seed, events);
