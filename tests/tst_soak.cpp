@@ -108,8 +108,11 @@ public:
     {
         QStringList screens(m_shown.begin(), m_shown.end());
         screens.sort();
-        return QStringLiteral("%1 handler events, %2 marks found shown, screens shown: %3")
+        return QStringLiteral("%1 handler events, %2 thumb drags, %3 entries chosen in open lists, "
+                              "%4 marks found shown, screens shown: %5")
             .arg(m_handlerEvents)
+            .arg(m_drags)
+            .arg(m_popupChoices)
             .arg(m_marksShown)
             .arg(screens.join(' '));
     }
@@ -165,6 +168,8 @@ private:
     int m_undefined = 0;
     qint64 m_handlerEvents = 0;
     qint64 m_marksShown = 0;
+    qint64 m_drags = 0;
+    qint64 m_popupChoices = 0;
     QSet<QString> m_shown;
     QString m_failure;
     std::deque<QString> m_recent;
@@ -450,6 +455,7 @@ void Soak::clickInPopup()
     }
     const QPoint at(inPopup.left() + below(inPopup.width()), inPopup.top() + below(inPopup.height()));
     note(QStringLiteral("click entry %1 of the open list at %2,%3").arg(row).arg(at.x()).arg(at.y()));
+    ++m_popupChoices;
     QTest::mouseClick(handle, Qt::LeftButton, {}, at);
 }
 
@@ -633,6 +639,7 @@ void Soak::dragThumb()
              .arg(press.y())
              .arg(value));
     m_heldBar = page;
+    ++m_drags;
     QTest::mousePress(handle, Qt::LeftButton, {}, press);
     QPoint at = press;
     const int moves = 1 + below(4);
