@@ -408,12 +408,22 @@ void Soak::clickControl(bool twice)
         const auto *label = qobject_cast<LabelControl *>(w);
         return label ? label->isLink() : w->focusPolicy() != Qt::NoFocus;
     };
-    QWidget *control = chance(0.7) ? randomControl(window, acts) : nullptr;
+    QWidget *control = nullptr;
+    if (chance(0.15)) // lists are few among the controls, and their drop-down part is a world of its own
+        control = randomControl(window, [](QWidget *w) { return qobject_cast<QComboBox *>(w) != nullptr; });
+    if (!control && chance(0.7))
+        control = randomControl(window, acts);
     if (!control)
         control = randomControl(window);
     if (!control)
         return clickAnywhere();
-    const auto at = visiblePoint(window, control);
+    auto at = visiblePoint(window, control);
+    if (auto *list = qobject_cast<QComboBox *>(control); list && at && chance(0.5)) {
+        // On its button, which drops the list down.
+        const QPoint button = list->mapTo(window, QPoint(list->width() - 1 - below(12), list->height() / 2));
+        if (window->rect().contains(button) && (window->childAt(button) == list || list->isAncestorOf(window->childAt(button))))
+            at = button;
+    }
     if (!at) {
         note(QStringLiteral("(%1 %2 is covered)").arg(window->objectName(), control->objectName()));
         return;
