@@ -295,6 +295,10 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
          at + "2: nested deeper than 32 levels");
     file("deep block nesting", window + "controls:\n" + QByteArray(400, ' ') + "- x\n", at + "3: nested deeper than 160 columns");
     file("second document", window + "controls: []\n---\nwindow: {}\n", at + "4: a file holds one document");
+    // The parser reads a comma at the start of a line as the start of one empty document after
+    // another, without end.
+    file("stray comma after a comment", "# notes\n,b: c\n", at + "2: a file holds one document");
+    file("stray comma at the top", ",b: c\n", at + "1: a file holds one document");
     file("syntax error", window + "controls:\n  - {label: [unclosed\n", at + "4:");
 }
 

@@ -179,6 +179,18 @@ void TestMarking::typedNumberIsReadInTheUsersLocale_data()
     QTest::newRow("C: a half") << "C" << "Text4" << "0.5" << QStringList{"r4"};
     QTest::newRow("C: comma is not its separator") << "C" << "Text4" << "0,5" << QStringList{"w4"};
     QTest::newRow("C: a lone separator") << "C" << "Text4" << "." << none;
+    // Signs other than the locale's own that it reads in a number: the minus sign U+2212, the
+    // keyboard's '-' where the locale writes U+2212, and the keyboard's signs where the locale's
+    // own are led by a direction mark (which a text box does not take from the keyboard).
+    QTest::newRow("uk: a lone minus sign") << "uk_UA" << "Text3" << "\u2212" << none;
+    QTest::newRow("uk: minus sign and separator") << "uk_UA" << "Text4" << "\u2212," << none;
+    QTest::newRow("uk: minus sign before the number") << "uk_UA" << "Text3" << "\u2212600" << wrong3;
+    QTest::newRow("sv: the keyboard's minus") << "sv_SE" << "Text3" << "-" << none;
+    QTest::newRow("sv: its own minus sign") << "sv_SE" << "Text3" << "\u2212" << none;
+    QTest::newRow("he: a lone plus") << "he_IL" << "Text3" << "+" << none;
+    QTest::newRow("he: a lone minus") << "he_IL" << "Text3" << "-" << none;
+    QTest::newRow("ar: a lone minus") << "ar_EG" << "Text4" << "-" << none;
+    QTest::newRow("ar: minus and its separator") << "ar_EG" << "Text4" << "-\u066b" << none;
 }
 
 void TestMarking::typedNumberIsReadInTheUsersLocale()

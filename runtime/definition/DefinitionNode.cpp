@@ -73,7 +73,11 @@ class DefinitionTreeBuilder : public YAML::EventHandler
 public:
     explicit DefinitionTreeBuilder(ParsedFile &parsed) : m_parsed(parsed) {}
 
-    void OnDocumentStart(const YAML::Mark &) override {}
+    void OnDocumentStart(const YAML::Mark &mark) override
+    {
+        if (++m_documents == 2)
+            m_secondLine = lineOf(mark);
+    }
     void OnDocumentEnd() override {}
     void OnNull(const YAML::Mark &mark, YAML::anchor_t anchor) override
     {
@@ -111,6 +115,14 @@ public:
     }
 
     bool hasRoot() const { return m_hasRoot; }
+    // The parser can find an endless row of empty documents in a stray ',' at the top level, so
+    // reading stops at the second document, which is a fault anyway.
+    bool moreThanOneDocument() const { return m_documents > 1; }
+    void finish()
+    {
+        if (m_documents > 1 && !m_secondReported)
+            m_parsed.faults.emplace_back(m_secondLine, QStringLiteral("a file holds one document"));
+    }
     DefinitionNode takeRoot() { return std::move(m_root); }
 
 private:
@@ -158,6 +170,7 @@ private:
         if (m_stack.empty()) {
             if (m_hasRoot) {
                 m_parsed.faults.emplace_back(n.m_line, QStringLiteral("a file holds one document"));
+                m_secondReported = true;
                 return;
             }
             m_root = std::move(n);
@@ -194,6 +207,9 @@ private:
     std::vector<Open> m_stack;
     DefinitionNode m_root;
     bool m_hasRoot = false;
+    int m_documents = 0;
+    int m_secondLine = 1;
+    bool m_secondReported = false;
 };
 
 const DefinitionNode *DefinitionNode::find(QAnyStringView key) const
@@ -225,8 +241,9 @@ ParsedFile parseDefinitionFile(const QByteArray &bytes)
         std::istringstream stream(bytes.toStdString());
         YAML::Parser parser(stream);
         DefinitionTreeBuilder builder(parsed);
-        while (parser.HandleNextDocument(builder)) {
+        while (!builder.moreThanOneDocument() && parser.HandleNextDocument(builder)) {
         }
+        builder.finish();
         if (!builder.hasRoot() && parsed.faults.empty())
             parsed.faults.emplace_back(1, QStringLiteral("the file is empty"));
         parsed.root = builder.takeRoot();

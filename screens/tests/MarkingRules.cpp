@@ -11,12 +11,22 @@ Verdict typedText(const QString &text, const QStringList &accepted)
 
 namespace {
 
-// What a pupil has typed on the way to a number before its first digit.
+// What a pupil has typed on the way to a number before its first digit: nothing, a sign, a decimal
+// separator, or a sign and a separator. A sign is one that the locale reads in front of a number:
+// its own (in some locales a minus sign U+2212, in others led by a direction mark), the keyboard's
+// '-' and '+', the minus sign.
 bool startsANumber(const QString &text, const QLocale &locale)
 {
-    QString rest = text;
-    if (rest.startsWith(locale.negativeSign()) || rest.startsWith(locale.positiveSign()))
-        rest = rest.mid(1);
+    QStringView rest(text);
+    const QString signs[] = {locale.negativeSign(), locale.positiveSign(), QStringLiteral("-"), QStringLiteral("+"),
+                             QStringLiteral("\u2212")};
+    for (const QString &sign : signs) {
+        bool read = false;
+        if (!sign.isEmpty() && rest.startsWith(sign) && (locale.toDouble(sign + locale.toString(1), &read), read)) {
+            rest = rest.mid(sign.size());
+            break;
+        }
+    }
     return rest.isEmpty() || rest == locale.decimalPoint();
 }
 
