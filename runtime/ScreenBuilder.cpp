@@ -277,7 +277,13 @@ private:
             buffer.setData(bytes);
             return QImageReader(&buffer).read();
         };
-        return new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), record.stretch, parent);
+        auto *picture = new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), record.stretch, parent);
+        picture->setSharpCopy([source = &m_source, path = sharpResourcePath(wanted.resourcePath)] {
+            QBuffer buffer;
+            buffer.setData(source->picture(path).value_or(QByteArray()));
+            return QImageReader(&buffer).read();
+        });
+        return picture;
     }
 
     ScreenWindow &m_screen;

@@ -47,10 +47,21 @@ const QPixmap &PictureControl::stretchedCopy()
     return m_drawn;
 }
 
+const QPixmap &PictureControl::sharpCopy()
+{
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_sharp.size() != pixels || m_sharp.devicePixelRatio() != ratio)
+        m_sharp = QPixmap::fromImage(stretchedTo(m_decodeSharp(), size(), ratio));
+    return m_sharp;
+}
+
 void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (m_metafile) {
+    if (!m_metafile && m_decodeSharp && devicePixelRatioF() > 1 && !sharpCopy().isNull()) {
+        painter.drawPixmap(QPoint(0, 0), m_sharp);
+    } else if (m_metafile) {
         m_metafile->play(painter, rect());
     } else if (m_stretch) {
         painter.drawPixmap(QPoint(0, 0), stretchedCopy());

@@ -23,6 +23,9 @@ public:
     // `ready` is the bitmap decoded already, or for a stretched one possibly its copy made by
     // stretchedTo() already; or null, to be decoded when it is first drawn.
     PictureControl(Decoder decode, QPixmap ready, bool stretch, QWidget *parent);
+    // On a screen scaled above 100 % the picture is drawn from its copy at twice the drawn size,
+    // where the program holds one.
+    void setSharpCopy(Decoder decode) { m_decodeSharp = std::move(decode); }
     PictureControl(Metafile metafile, QWidget *parent);
 
     bool stretched() const { return m_stretch; }
@@ -44,10 +47,13 @@ protected:
 
 private:
     const QPixmap &stretchedCopy();
+    const QPixmap &sharpCopy();
 
     Decoder m_decode;
     QPixmap m_bitmap; // as decoded; for a stretched one only until its copy is made
     QPixmap m_drawn;  // a stretched bitmap at its box's size times the device pixel ratio
+    Decoder m_decodeSharp;
+    QPixmap m_sharp; // the sharp copy at the box's size times a device pixel ratio above 1
     std::optional<Metafile> m_metafile;
     bool m_stretch;
 };

@@ -1,0 +1,89 @@
+#include "ScreenHarness.h"
+#include "ScreenWindow.h"
+#include "Twips.h"
+#include "controls/PictureControl.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QPainter>
+#include <QTest>
+
+// On a screen scaled above 100 % (QT_SCALE_FACTOR, set for each run of this test) every control
+// stands where it stands at 100 %, and the pictures are drawn from their sharp copies.
+class TestHiDpi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void layoutIsTheSameAsAtOneHundredPercent();
+    void picturesAreDrawnFromTheirSharpCopies();
+};
+
+namespace {
+
+double meanDifference(const QImage &a, const QImage &b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+QImage resource(ScreenHarness &h, const QString &path)
+{
+    QBuffer buffer;
+    buffer.setData(h.definitions.picture(path).value_or(QByteArray()));
+    return QImageReader(&buffer).read().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage stretched(const QImage &image, QSize size)
+{
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
+void TestHiDpi::layoutIsTheSameAsAtOneHundredPercent()
+{
+    ScreenHarness h;
+    for (ScreenId id : {ScreenId::tila, ScreenId::zz1, ScreenId::zobr_l}) {
+        ScreenWindow *window = h.show(id);
+        QVERIFY(window->devicePixelRatioF() > 1);
+        QCOMPARE(window->size(), Twips::toPixels(window->definition().window.client));
+        forEachControl(window->definition().controls, [&](const ControlRecord &record) {
+            if (record.kind == ControlKind::Line)
+                return;
+            const QWidget *control = window->control(record.ref());
+            QVERIFY(control);
+            QCOMPARE(control->geometry(), Twips::toPixels(record.box));
+        });
+        h.registry->hideScreen(id);
+    }
+}
+
+void TestHiDpi::picturesAreDrawnFromTheirSharpCopies()
+{
+    ScreenHarness h;
+    ScreenWindow *window = h.show(ScreenId::tila);
+    const ControlRecord *rocket = nullptr;
+    forEachControl(window->definition().controls, [&](const ControlRecord &record) {
+        if (record.name == QLatin1String("Image1"))
+            rocket = &record;
+    });
+    QVERIFY(rocket && rocket->stretch);
+    QWidget *picture = window->control(rocket->ref());
+    const qreal ratio = window->devicePixelRatioF();
+    const QImage drawn = picture->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QSize pixels = drawn.size();
+    QCOMPARE(pixels, (QSizeF(picture->size()) * ratio).toSize());
+    const QImage sharp = stretched(resource(h, sharpResourcePath(rocket->picture->resourcePath)), pixels);
+    const QImage blurred = stretched(resource(h, rocket->picture->resourcePath), pixels);
+    const double fromSharp = meanDifference(drawn, sharp), fromFile = meanDifference(drawn, blurred);
+    QVERIFY2(fromSharp < 1.5 && fromSharp * 1.4 < fromFile,
+             qPrintable(QStringLiteral("against the sharp copy %1, against the file %2").arg(fromSharp).arg(fromFile)));
+}
+
+QTEST_MAIN(TestHiDpi)
+#include "tst_hidpi.moc"
