@@ -15,6 +15,7 @@
 #include "Appearance.h"
 
 #include <QApplication>
+#include <malloc.h>
 #include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
@@ -242,6 +243,42 @@ int screens(int argc, char *argv[])
     return 0;
 }
 
+// Shows each of the heaviest screens and discards it through its frame, again and again: the
+// memory a discarded screen held comes back, so resident memory stays where it settled.
+int cycles(int argc, char *argv[])
+{
+    prepareAppearance();
+    QApplication application(argc, argv);
+    installAppearance(application);
+    AidSession session;
+    ScreenRegistry &registry = session.registry;
+    const int count = argc > 2 ? std::max(20, QString::fromLocal8Bit(argv[2]).toInt()) : 1000;
+    std::vector<ScreenId> heaviest{ScreenId::vcheni, ScreenId::tila, ScreenId::tab_gust, ScreenId::zz1, ScreenId::zz2, ScreenId::zz3};
+    if (argc > 3) // one screen, by name
+        heaviest = {ScreenCatalog::fromName(QString::fromLocal8Bit(argv[3])).value_or(ScreenId::tila)};
+    for (ScreenId id : heaviest) {
+        const auto once = [&] {
+            registry.showScreen(id);
+            QApplication::processEvents();
+            registry.instance(id)->close(); // as the close box or the platform's close command
+            QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QApplication::processEvents();
+        };
+        for (int i = 0; i < 10; ++i) // the first showings fill caches that stay
+            once();
+        malloc_trim(0); // what the allocator keeps for itself is not held by the aid
+        const long settled = residentKiB();
+        for (int i = 10; i < count; ++i)
+            once();
+        malloc_trim(0);
+        const long after = residentKiB();
+        std::printf("%-12s %d cycles: resident %.1f MB after 10, %.1f MB after %d (%+.1f MB)\n",
+                    ScreenCatalog::info(id).name, count, settled / 1024.0, after / 1024.0, count,
+                    (after - settled) / 1024.0);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -255,6 +292,8 @@ int main(int argc, char *argv[])
         return startup(QString::fromLocal8Bit(argv[0]));
     if (mode == QLatin1String("screens"))
         return screens(argc, argv);
-    std::fprintf(stderr, "usage: bench startup | bench screens | bench --child aid|floor\n");
+    if (mode == QLatin1String("cycles"))
+        return cycles(argc, argv);
+    std::fprintf(stderr, "usage: bench startup | bench screens | bench cycles [COUNT] | bench --child aid|floor\n");
     return 2;
 }
