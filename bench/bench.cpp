@@ -4,8 +4,8 @@
 //                   (the floor); the two run in turn, pair by pair, and the ratio is printed
 //   bench screens   first showing of each defined screen, up to the first painted frame of its
 //                   exposed window, against the pure decoding time of the pictures it shows at
-//                   start (those hidden at start are decoded when first shown), its definition
-//                   read ahead as the aid reads it while the title screen is up; showing it
+//                   start (those hidden at start are decoded when first shown), and the time of
+//                   reading its compiled definition; showing it
 //                   again after it has been hidden; resident memory after all of them, hidden
 //                   again as the aid hides a screen it leaves, against the decoded pictures' bytes
 //   bench --child aid|floor   one start of either, quitting on its first painted frame and
