@@ -114,7 +114,7 @@ void ScreenRegistry::runHandler(ScreenWindow &screen, const ControlRecord &contr
     HandlerContext context{*this, screen, control, value, text};
     try {
         for (const Step &step : control.handler)
-            step.spec->run(context, step);
+            step.type->run(context, step);
     } catch (const ScreenFailure &failure) {
         m_report(failure.message());
     }

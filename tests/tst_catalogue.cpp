@@ -146,7 +146,7 @@ const ControlRecord *find(const std::vector<ControlRecord> &controls, const QStr
 std::optional<std::pair<QString, int>> scrollStep(const ControlRecord &record)
 {
     for (const Step &step : record.handler)
-        if (step.spec->word == QLatin1String("scroll"))
+        if (step.type->word == QLatin1String("scroll"))
             return std::pair(step.get<ControlRef>(0).text(), step.get<int>(1));
     return std::nullopt;
 }

@@ -80,7 +80,7 @@ void collect(const std::vector<ControlRecord> &records, std::vector<const Contro
     }
 }
 
-QString word(const Step &step) { return step.spec->word; }
+QString word(const Step &step) { return step.type->word; }
 
 // The typed-number rule, for the texts where it is defined: a text that reads as a finite number
 // in the user's locale (blanks around it allowed) is right when it equals the key.

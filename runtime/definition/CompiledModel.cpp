@@ -131,7 +131,7 @@ void put(QDataStream &out, const ControlRecord &r)
         << qint32(r.lineWidth);
     out << quint32(r.handler.size());
     for (const Step &step : r.handler) {
-        out << step.spec->word << quint32(step.arguments.size());
+        out << step.type->word << quint32(step.arguments.size());
         for (const StepValue &value : step.arguments) {
             out << quint8(value.index());
             std::visit(PutValue{out}, value);
@@ -164,11 +164,11 @@ public:
         bool picture = false;
         m_in >> picture;
         if (picture) {
-            PictureSpec spec;
+            PictureSpec picture;
             qint32 format = 0;
-            m_in >> spec.source >> format >> spec.pixels >> spec.resourcePath;
-            spec.format = PictureFormat(format);
-            r.picture = spec;
+            m_in >> picture.source >> format >> picture.pixels >> picture.resourcePath;
+            picture.format = PictureFormat(format);
+            r.picture = picture;
         }
         m_in >> r.stretch >> r.entries >> r.text >> maximum >> small >> large >> width;
         r.maximum = maximum;
@@ -182,7 +182,7 @@ public:
             quint32 count = 0;
             m_in >> word >> count;
             Step step{m_vocabulary.find(word), {}};
-            if (!step.spec || count != step.spec->arguments.size())
+            if (!step.type || count != step.type->arguments.size())
                 return fail(QStringLiteral("the step '%1' is not the vocabulary's").arg(word));
             for (quint32 k = 0; k < count && ok(); ++k) {
                 quint8 type = 0;

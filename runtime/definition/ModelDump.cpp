@@ -23,12 +23,12 @@ QString refs(const std::vector<ControlRef> &list)
     return names.join(QLatin1Char(','));
 }
 
-QString argument(const StepValue &value, const ArgumentSpec &spec)
+QString argument(const StepValue &value, const StepArgument &argument)
 {
     struct Text {
-        const ArgumentSpec &spec;
-        QString operator()(std::monostate) const { return spec.type == ArgumentType::Choice ? spec.choices.value(0) : QString(); }
-        QString operator()(int v) const { return spec.type == ArgumentType::Choice ? spec.choices.value(v) : QString::number(v); }
+        const StepArgument &argument;
+        QString operator()(std::monostate) const { return argument.type == ArgumentType::Choice ? argument.choices.value(0) : QString(); }
+        QString operator()(int v) const { return argument.type == ArgumentType::Choice ? argument.choices.value(v) : QString::number(v); }
         QString operator()(double v) const { return QString::number(v, 'g', 17); }
         QString operator()(ScreenId v) const { return ScreenCatalog::name(v); }
         QString operator()(const ControlRef &v) const { return v.text(); }
@@ -42,7 +42,7 @@ QString argument(const StepValue &value, const ArgumentSpec &spec)
         }
         QString operator()(const QStringList &v) const { return v.join(QLatin1Char('|')); }
     };
-    return std::visit(Text{spec}, value);
+    return std::visit(Text{argument}, value);
 }
 
 void dumpRecord(QTextStream &out, const ControlRecord &r, int depth)
@@ -60,9 +60,9 @@ void dumpRecord(QTextStream &out, const ControlRecord &r, int depth)
             << r.picture->pixels.height() << ";" << r.picture->resourcePath;
     out << "\n";
     for (const Step &step : r.handler) {
-        out << pad << "  > " << step.spec->word;
+        out << pad << "  > " << step.type->word;
         for (std::size_t i = 0; i < step.arguments.size(); ++i)
-            out << " " << step.spec->arguments[i].key << "=" << argument(step.arguments[i], step.spec->arguments[i]);
+            out << " " << step.type->arguments[i].key << "=" << argument(step.arguments[i], step.type->arguments[i]);
         out << "\n";
     }
     for (const ControlRecord &child : r.children)

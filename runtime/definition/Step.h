@@ -8,7 +8,7 @@
 #include <variant>
 #include <vector>
 
-struct StepSpec;
+struct StepType;
 
 // A control of the own screen, as a handler names it: `Label3`, or `Option1(2)` for an array member.
 struct ControlRef {
@@ -27,7 +27,7 @@ using StepValue = std::variant<std::monostate, int, double, ScreenId, ControlRef
 // One step of a handler: a word of the step vocabulary with its arguments, in the order of the
 // word's argument list. Every step is checked when its definition is loaded.
 struct Step {
-    const StepSpec *spec = nullptr;
+    const StepType *type = nullptr;
     std::vector<StepValue> arguments;
 
     bool has(std::size_t i) const { return i < arguments.size() && !std::holds_alternative<std::monostate>(arguments[i]); }

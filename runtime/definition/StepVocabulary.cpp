@@ -2,15 +2,15 @@
 
 #include "ControlSchema.h"
 
-void StepVocabulary::add(StepSpec spec)
+void StepVocabulary::add(StepType type)
 {
-    m_specs.push_back(std::make_unique<StepSpec>(std::move(spec)));
-    m_byWord.insert(m_specs.back()->word, m_specs.back().get());
+    m_types.push_back(std::make_unique<StepType>(std::move(type)));
+    m_byWord.insert(m_types.back()->word, m_types.back().get());
 }
 
 void StepVocabulary::addPreset(RecordPreset preset) { m_presets.push_back(std::move(preset)); }
 
-const StepSpec *StepVocabulary::find(const QString &word) const { return m_byWord.value(word); }
+const StepType *StepVocabulary::find(const QString &word) const { return m_byWord.value(word); }
 
 const RecordPreset *StepVocabulary::preset(const QString &word) const
 {
@@ -22,7 +22,7 @@ const RecordPreset *StepVocabulary::preset(const QString &word) const
 
 namespace {
 
-StepValue readArgument(DefinitionReader &reader, const DefinitionNode &node, const ArgumentSpec &argument,
+StepValue readArgument(DefinitionReader &reader, const DefinitionNode &node, const StepArgument &argument,
                        std::vector<std::pair<ControlRef, KindSet>> &named)
 {
     const int before = reader.faults().size();
@@ -86,18 +86,18 @@ std::optional<Step> StepVocabulary::read(DefinitionReader &reader, const Definit
         return std::nullopt;
     }
     const QString word = node.isScalar() ? node.scalar() : node.keys().first();
-    const StepSpec *spec = find(word);
-    if (!spec) {
+    const StepType *type = find(word);
+    if (!type) {
         reader.fault(node, QStringLiteral("unknown step '%1'").arg(word));
         return std::nullopt;
     }
-    if (!(spec->raisedBy & kindBit(kind))) {
+    if (!(type->raisedBy & kindBit(kind))) {
         reader.fault(node, QStringLiteral("%1 has no use for the step '%2'").arg(ControlSchema::kindWord(kind), word));
         return std::nullopt;
     }
     const int before = reader.faults().size();
-    Step step{spec, std::vector<StepValue>(spec->arguments.size())};
-    const auto &arguments = spec->arguments;
+    Step step{type, std::vector<StepValue>(type->arguments.size())};
+    const auto &arguments = type->arguments;
     if (node.isScalar()) {
         if (!arguments.empty())
             reader.fault(node, QStringLiteral("the step '%1' needs its arguments").arg(word));
@@ -108,9 +108,9 @@ std::optional<Step> StepVocabulary::read(DefinitionReader &reader, const Definit
         reader.fault(value, QStringLiteral("the step '%1' takes no arguments; write it alone").arg(word));
         return std::nullopt;
     }
-    const bool othersOptional = std::all_of(arguments.begin() + 1, arguments.end(), [](const ArgumentSpec &a) { return !a.required; });
+    const bool othersOptional = std::all_of(arguments.begin() + 1, arguments.end(), [](const StepArgument &a) { return !a.required; });
     QStringList keys;
-    for (const ArgumentSpec &argument : arguments)
+    for (const StepArgument &argument : arguments)
         keys << QString::fromLatin1(argument.key);
     const QString form = QStringLiteral("{%1}").arg(keys.join(QStringLiteral(", ")));
     if (!value.isMap()) {
@@ -121,7 +121,7 @@ std::optional<Step> StepVocabulary::read(DefinitionReader &reader, const Definit
         step.arguments[0] = readArgument(reader, value, arguments[0], named);
     } else {
         std::vector<const char *> known;
-        for (const ArgumentSpec &argument : arguments)
+        for (const StepArgument &argument : arguments)
             known.push_back(argument.key);
         reader.mapping(value, known, QStringLiteral("the arguments of '%1'").arg(word));
         for (std::size_t i = 0; i < arguments.size(); ++i) {

@@ -21,7 +21,7 @@ enum class ArgumentType {
     Choice,        // one of `choices`, read as its position
 };
 
-struct ArgumentSpec {
+struct StepArgument {
     const char *key;
     ArgumentType type;
     bool required = true;
@@ -35,10 +35,10 @@ struct ArgumentSpec {
 // it does. A step is written as its word alone when it takes no arguments (`close`), as
 // `word: value` for its first argument when the others may be left out (`open: tila`), or as
 // `word: {key: value, ...}`.
-struct StepSpec {
+struct StepType {
     QString word;
     KindSet raisedBy = anyKind;
-    std::vector<ArgumentSpec> arguments;
+    std::vector<StepArgument> arguments;
     std::function<void(HandlerContext &, const Step &)> run;
 };
 
@@ -55,9 +55,9 @@ struct RecordPreset {
 class StepVocabulary
 {
 public:
-    void add(StepSpec spec);
+    void add(StepType type);
     void addPreset(RecordPreset preset);
-    const StepSpec *find(const QString &word) const;
+    const StepType *find(const QString &word) const;
     const RecordPreset *preset(const QString &word) const;
     const std::vector<RecordPreset> &presets() const { return m_presets; }
 
@@ -67,7 +67,7 @@ public:
                              std::vector<std::pair<ControlRef, KindSet>> &named) const;
 
 private:
-    std::vector<std::unique_ptr<StepSpec>> m_specs; // stable addresses: steps point at their spec
-    QHash<QString, const StepSpec *> m_byWord;
+    std::vector<std::unique_ptr<StepType>> m_types; // stable addresses: steps point at their type
+    QHash<QString, const StepType *> m_byWord;
     std::vector<RecordPreset> m_presets;
 };

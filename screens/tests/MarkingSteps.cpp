@@ -14,13 +14,13 @@ constexpr KindSet labels = kindBit(K::Label);
 
 // The labels of a list or typed item and the hint that goes with "помилка", as the last
 // arguments of its step: right, wrong, hint.
-const std::vector<ArgumentSpec> pair = {
+const std::vector<StepArgument> pair = {
     {"right", ArgumentType::Control, true, labels},
     {"wrong", ArgumentType::Control, true, labels},
     {"hint", ArgumentType::Control, false, labels},
 };
 
-std::vector<ArgumentSpec> withPair(std::vector<ArgumentSpec> arguments)
+std::vector<StepArgument> withPair(std::vector<StepArgument> arguments)
 {
     arguments.insert(arguments.end(), pair.begin(), pair.end());
     return arguments;
