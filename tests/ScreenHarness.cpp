@@ -5,6 +5,7 @@
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
 #include "controls/FrameControl.h"
+#include "controls/LabelControl.h"
 #include "controls/ScrollBarControl.h"
 
 #include <QBuffer>
@@ -261,4 +262,40 @@ QSize ScreenHarness::picturePixels(ScreenId id, const QString &name) const
         }
     });
     return size;
+}
+
+bool ScreenHarness::isVerdict(const QWidget *label)
+{
+    const auto *text = qobject_cast<const LabelControl *>(label);
+    return text && (text->caption() == QStringLiteral("молодець") || text->caption() == QStringLiteral("помилка"));
+}
+
+QStringList ScreenHarness::visibleVerdicts(ScreenId id, const QStringList &alsoNamed) const
+{
+    QStringList shown;
+    for (const LabelControl *label : screen(id)->findChildren<LabelControl *>())
+        if ((isVerdict(label) || alsoNamed.contains(label->objectName())) && label->isVisible())
+            shown << label->objectName();
+    shown.sort();
+    return shown;
+}
+
+void ScreenHarness::clickInView(ScreenId id, const QString &name, int index)
+{
+    if (bringIntoView(id, name, index))
+        click(id, name, index);
+}
+
+void ScreenHarness::chooseInView(ScreenId id, const QString &name, int entry)
+{
+    if (bringIntoView(id, name))
+        chooseEntry(id, name, entry);
+}
+
+void ScreenHarness::typeInView(ScreenId id, const QString &name, const QString &text)
+{
+    if (!bringIntoView(id, name))
+        return;
+    click(id, name);
+    type(control(id, name), text);
 }

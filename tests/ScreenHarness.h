@@ -52,6 +52,10 @@ public:
     ScreenWindow *screen(ScreenId id) const { return registry->instance(id); }
     QWidget *control(ScreenId id, const QString &name, int index = -1) const;
     QStringList visibleScreens() const;
+    // A test screen's feedback label: "молодець" or "помилка".
+    static bool isVerdict(const QWidget *label);
+    // The names of the shown feedback labels of a screen, and of the other labels named, sorted.
+    QStringList visibleVerdicts(ScreenId id, const QStringList &alsoNamed = {}) const;
     // The pixel size of the picture file the program holds for a picture control.
     QSize picturePixels(ScreenId id, const QString &name) const;
 
@@ -85,5 +89,10 @@ public:
     FrameControl *frame(ScreenId id, const QString &name = QStringLiteral("Frame1")) const;
     int frameTop(ScreenId id, const QString &name = QStringLiteral("Frame1")) const;
     // Types a text into a widget key by key, Cyrillic letters too, as the keyboard would.
+    // As a pupil answers an item further down a page: scrolls it into view first, then clicks it,
+    // chooses an entry or types into it.
+    void clickInView(ScreenId id, const QString &name, int index = -1);
+    void chooseInView(ScreenId id, const QString &name, int entry);
+    void typeInView(ScreenId id, const QString &name, const QString &text);
     static void type(QWidget *target, const QString &text);
 };

@@ -27,38 +27,8 @@ private slots:
 
 namespace {
 
-constexpr ScreenId test = ScreenId::zz1;
 const QString right = QStringLiteral("молодець"), wrong = QStringLiteral("помилка");
-
-QStringList visibleVerdicts(ScreenHarness &h)
-{
-    QStringList shown;
-    for (const LabelControl *label : h.screen(test)->findChildren<LabelControl *>())
-        if ((label->caption() == right || label->caption() == wrong) && label->isVisible())
-            shown << label->objectName();
-    shown.sort();
-    return shown;
-}
-
-void chooseEntry(ScreenHarness &h, const QString &name, int entry)
-{
-    if (h.bringIntoView(test, name))
-        h.chooseEntry(test, name, entry);
-}
-
-void typeInto(ScreenHarness &h, const QString &name, const QString &text)
-{
-    if (!h.bringIntoView(test, name))
-        return;
-    h.click(test, name);
-    ScreenHarness::type(qobject_cast<QLineEdit *>(h.control(test, name)), text);
-}
-
-void clickControl(ScreenHarness &h, const QString &name, int index = -1)
-{
-    if (h.bringIntoView(test, name, index))
-        h.click(test, name, index);
-}
+constexpr ScreenId test = ScreenId::zz1;
 
 } // namespace
 
@@ -68,7 +38,7 @@ void TestSection1Test::allSeventySixVerdictsAreHiddenAtStart()
     h.show(test);
     int verdicts = 0;
     for (const LabelControl *label : h.screen(test)->findChildren<LabelControl *>()) {
-        const bool verdict = label->caption() == right || label->caption() == wrong;
+        const bool verdict = ScreenHarness::isVerdict(label);
         verdicts += verdict;
         QVERIFY2(label->isVisibleTo(h.screen(test)) != verdict, qPrintable(label->objectName()));
     }
@@ -96,11 +66,11 @@ void TestSection1Test::tickItem()
     QFETCH(bool, isRight);
     ScreenHarness h;
     h.show(test);
-    clickControl(h, box);
-    QCOMPARE(visibleVerdicts(h), QStringList{label});
+    h.clickInView(test, box);
+    QCOMPARE(h.visibleVerdicts(test), QStringList{label});
     QCOMPARE(qobject_cast<LabelControl *>(h.control(test, label))->caption(), isRight ? right : wrong);
-    clickControl(h, box); // unticked: the verdict stays
-    QCOMPARE(visibleVerdicts(h), QStringList{label});
+    h.clickInView(test, box); // unticked: the verdict stays
+    QCOMPARE(h.visibleVerdicts(test), QStringList{label});
 }
 
 void TestSection1Test::listItem_data()
@@ -128,10 +98,10 @@ void TestSection1Test::listItem()
     auto *combo = qobject_cast<QComboBox *>(h.control(test, list));
     QCOMPARE(combo->count(), 6);
     QCOMPARE(combo->currentText(), QString());
-    chooseEntry(h, list, key);
-    QCOMPARE(visibleVerdicts(h), QStringList{rightLabel});
-    chooseEntry(h, list, key == 5 ? 4 : key + 1);
-    QCOMPARE(visibleVerdicts(h), QStringList{wrongLabel});
+    h.chooseInView(test, list, key);
+    QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
+    h.chooseInView(test, list, key == 5 ? 4 : key + 1);
+    QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
 }
 
 void TestSection1Test::choiceItem_data()
@@ -154,12 +124,12 @@ void TestSection1Test::choiceItem()
     ScreenHarness h;
     h.show(test);
     for (int button = 0; button < 4; ++button) {
-        clickControl(h, group, button);
-        QCOMPARE(visibleVerdicts(h), QStringList{labels[button]});
+        h.clickInView(test, group, button);
+        QCOMPARE(h.visibleVerdicts(test), QStringList{labels[button]});
         QCOMPARE(qobject_cast<LabelControl *>(h.control(test, labels[button]))->caption(), button == key ? right : wrong);
     }
-    clickControl(h, group, key);
-    QCOMPARE(visibleVerdicts(h), QStringList{labels[key]});
+    h.clickInView(test, group, key);
+    QCOMPARE(h.visibleVerdicts(test), QStringList{labels[key]});
 }
 
 void TestSection1Test::typedItem_data()
@@ -185,26 +155,26 @@ void TestSection1Test::typedItem()
     QFETCH(QString, wrongLabel);
     ScreenHarness h;
     h.show(test);
-    typeInto(h, box, answer.left(answer.size() - 1));
+    h.typeInView(test, box, answer.left(answer.size() - 1));
     if (answer.size() > 1) // "13" is wrong until its second digit
-        QCOMPARE(visibleVerdicts(h), QStringList{wrongLabel});
+        QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
     ScreenHarness::type(qobject_cast<QLineEdit *>(h.control(test, box)), answer.right(1));
-    QCOMPARE(visibleVerdicts(h), QStringList{rightLabel});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
     ScreenHarness::type(qobject_cast<QLineEdit *>(h.control(test, box)), QStringLiteral(" мл"));
-    QCOMPARE(visibleVerdicts(h), QStringList{wrongLabel});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
 }
 
 void TestSection1Test::answersOutliveNavigation()
 {
     ScreenHarness h;
     h.show(test);
-    clickControl(h, "Check7");
-    chooseEntry(h, "Combo1", 4);
-    clickControl(h, "Option2", 1);
-    clickControl(h, "Option3", 1);
-    typeInto(h, "Text10", QStringLiteral("13"));
+    h.clickInView(test, "Check7");
+    h.chooseInView(test, "Combo1", 4);
+    h.clickInView(test, "Option2", 1);
+    h.clickInView(test, "Option3", 1);
+    h.typeInView(test, "Text10", QStringLiteral("13"));
     const QStringList answered{"m1", "n7", "pr41", "pr42", "pr71"};
-    QCOMPARE(visibleVerdicts(h), answered);
+    QCOMPARE(h.visibleVerdicts(test), answered);
     const int scrolled = h.screen(test)->pageScrollBar()->value();
     QVERIFY(scrolled > 0);
 
@@ -212,7 +182,7 @@ void TestSection1Test::answersOutliveNavigation()
     h.click(ScreenId::vcheni, "zmist_p_v");
     h.click(ScreenId::zmisttem, "Label17");
     QCOMPARE(h.visibleScreens(), QStringList{"zz1"});
-    QCOMPARE(visibleVerdicts(h), answered);
+    QCOMPARE(h.visibleVerdicts(test), answered);
     QCOMPARE(h.screen(test)->pageScrollBar()->value(), scrolled);
     QCOMPARE(qobject_cast<QLineEdit *>(h.control(test, "Text10"))->text(), QString("13"));
     QVERIFY(qobject_cast<QAbstractButton *>(h.control(test, "Check7"))->isChecked());

@@ -34,8 +34,8 @@ private slots:
 
 namespace {
 
-constexpr ScreenId test = ScreenId::zz2;
 const QString right = QStringLiteral("молодець"), wrong = QStringLiteral("помилка");
+constexpr ScreenId test = ScreenId::zz2;
 const QStringList hints{QStringLiteral("prym61"), QStringLiteral("prym71")};
 const QString hintText = QStringLiteral(
     "перевір, чи правильно тобою виконано обчислення, переведення фізичних одиниць, округлення, чи "
@@ -46,29 +46,10 @@ LabelControl *label(ScreenHarness &h, const QString &name)
     return qobject_cast<LabelControl *>(h.control(test, name));
 }
 
-// The feedback and hint labels that show, by name.
-QStringList visibleMarks(ScreenHarness &h)
-{
-    QStringList shown;
-    for (const LabelControl *label : h.screen(test)->findChildren<LabelControl *>()) {
-        const bool mark = label->caption() == right || label->caption() == wrong || hints.contains(label->objectName());
-        if (mark && label->isVisible())
-            shown << label->objectName();
-    }
-    shown.sort();
-    return shown;
-}
-
 QStringList sorted(QStringList names)
 {
     names.sort();
     return names;
-}
-
-void clickControl(ScreenHarness &h, const QString &name, int index = -1)
-{
-    if (h.bringIntoView(test, name, index))
-        h.click(test, name, index);
 }
 
 QLineEdit *typeInto(ScreenHarness &h, const QString &name, const QString &text)
@@ -89,7 +70,7 @@ void TestSection2Test::allNinetyLabelsAreHiddenAtStart()
     h.show(test);
     int verdicts = 0, hidden = 0;
     for (const LabelControl *label : h.screen(test)->findChildren<LabelControl *>()) {
-        const bool verdict = label->caption() == right || label->caption() == wrong;
+        const bool verdict = ScreenHarness::isVerdict(label);
         const bool mark = verdict || hints.contains(label->objectName());
         verdicts += verdict;
         hidden += !label->isVisibleTo(h.screen(test));
@@ -152,8 +133,8 @@ void TestSection2Test::choiceItem()
             order << button;
     order << key;
     for (int button : order) {
-        clickControl(h, group, button);
-        QCOMPARE(visibleMarks(h), QStringList{labels[button]});
+        h.clickInView(test, group, button);
+        QCOMPARE(h.visibleVerdicts(test, hints), QStringList{labels[button]});
         QCOMPARE(label(h, labels[button])->caption(), button == key ? right : wrong);
         QCOMPARE(label(h, labels[button])->pos(), spot);
     }
@@ -172,11 +153,11 @@ void TestSection2Test::lowestButtonOfQuestion17IsTheKey()
     QCOMPARE(caption(2), QStringLiteral("Під час стискання молекули рідини сильніше відштовхуються."));
     QCOMPARE(caption(3), QStringLiteral("Між молекулами рідини немає проміжків."));
 
-    clickControl(h, "Option26", fromTop.last());
-    QCOMPARE(visibleMarks(h), QStringList{"zpr171"});
+    h.clickInView(test, "Option26", fromTop.last());
+    QCOMPARE(h.visibleVerdicts(test, hints), QStringList{"zpr171"});
     QCOMPARE(label(h, "zpr171")->caption(), right);
-    clickControl(h, "Option26", fromTop[2]); // the third from the top
-    QCOMPARE(visibleMarks(h), QStringList{"znpr173"});
+    h.clickInView(test, "Option26", fromTop[2]); // the third from the top
+    QCOMPARE(h.visibleVerdicts(test, hints), QStringList{"znpr173"});
     QCOMPARE(label(h, "znpr173")->caption(), wrong);
 }
 
@@ -206,7 +187,7 @@ void TestSection2Test::typedItem()
     ScreenHarness h;
     h.show(test);
     typeInto(h, box, text);
-    QCOMPARE(visibleMarks(h), sorted(shown));
+    QCOMPARE(h.visibleVerdicts(test, hints), sorted(shown));
 }
 
 void TestSection2Test::verdictFollowsEveryKeystroke()
@@ -215,23 +196,23 @@ void TestSection2Test::verdictFollowsEveryKeystroke()
     h.show(test);
     const QStringList wrong7{"prym71", "znpr71"};
     QLineEdit *box = typeInto(h, "Text2", "1");
-    QCOMPARE(visibleMarks(h), wrong7);
+    QCOMPARE(h.visibleVerdicts(test, hints), wrong7);
     ScreenHarness::type(box, "5");
-    QCOMPARE(visibleMarks(h), wrong7);
+    QCOMPARE(h.visibleVerdicts(test, hints), wrong7);
     ScreenHarness::type(box, "8");
-    QCOMPARE(visibleMarks(h), QStringList{"zpr71"});
+    QCOMPARE(h.visibleVerdicts(test, hints), QStringList{"zpr71"});
     QTest::keyClick(box, Qt::Key_Backspace);
-    QCOMPARE(visibleMarks(h), wrong7);
+    QCOMPARE(h.visibleVerdicts(test, hints), wrong7);
     ScreenHarness::type(box, "8");
-    QCOMPARE(visibleMarks(h), QStringList{"zpr71"});
+    QCOMPARE(h.visibleVerdicts(test, hints), QStringList{"zpr71"});
     QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Delete);
     QCOMPARE(box->text(), QString());
-    QCOMPARE(visibleMarks(h), wrong7);
+    QCOMPARE(h.visibleVerdicts(test, hints), wrong7);
 
     // The other item keeps what it showed.
     typeInto(h, "Text1", "0,003");
-    QCOMPARE(visibleMarks(h), sorted(wrong7 + QStringList{"zpr61"}));
+    QCOMPARE(h.visibleVerdicts(test, hints), sorted(wrong7 + QStringList{"zpr61"}));
 }
 
 void TestSection2Test::hintLooksAsDesigned()
@@ -333,20 +314,20 @@ void TestSection2Test::answersOutliveNavigation()
 {
     ScreenHarness h;
     h.show(test);
-    clickControl(h, "Option1", 1);
-    clickControl(h, "Option3", 1);
-    clickControl(h, "Option15", 2);
+    h.clickInView(test, "Option1", 1);
+    h.clickInView(test, "Option3", 1);
+    h.clickInView(test, "Option15", 2);
     typeInto(h, "Text1", "0.003");
     typeInto(h, "Text2", "15");
-    clickControl(h, "Option26", 3);
+    h.clickInView(test, "Option26", 3);
     const QStringList answered = sorted({"zpr11", "znpr13", "zpr41", "zpr61", "znpr71", "prym71", "znpr173"});
-    QCOMPARE(visibleMarks(h), answered);
+    QCOMPARE(h.visibleVerdicts(test, hints), answered);
     const int scrolled = h.screen(test)->pageScrollBar()->value(), top = h.frameTop(test);
     QVERIFY(scrolled > 0);
 
     auto expectAsLeft = [&] {
         QCOMPARE(h.visibleScreens(), QStringList{"zz2"});
-        QCOMPARE(visibleMarks(h), answered);
+        QCOMPARE(h.visibleVerdicts(test, hints), answered);
         QCOMPARE(h.screen(test)->pageScrollBar()->value(), scrolled);
         QCOMPARE(h.frameTop(test), top);
         QCOMPARE(qobject_cast<QLineEdit *>(h.control(test, "Text1"))->text(), QString("0.003"));

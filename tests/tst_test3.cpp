@@ -35,22 +35,12 @@ private slots:
 
 namespace {
 
-constexpr ScreenId test = ScreenId::zz3;
 const QString right = QStringLiteral("молодець"), wrong = QStringLiteral("помилка");
+constexpr ScreenId test = ScreenId::zz3;
 
 LabelControl *label(ScreenHarness &h, const QString &name)
 {
     return qobject_cast<LabelControl *>(h.control(test, name));
-}
-
-QStringList visibleVerdicts(ScreenHarness &h)
-{
-    QStringList shown;
-    for (const LabelControl *each : h.screen(test)->findChildren<LabelControl *>())
-        if ((each->caption() == right || each->caption() == wrong) && each->isVisible())
-            shown << each->objectName();
-    shown.sort();
-    return shown;
 }
 
 // Answers an item as a pupil does: clicks an option button or a check box, chooses a list
@@ -81,7 +71,7 @@ void TestSection3Test::allSeventyFiveVerdictsAreHiddenAtStart()
     h.show(test);
     int verdicts = 0;
     for (const LabelControl *each : h.screen(test)->findChildren<LabelControl *>()) {
-        const bool verdict = each->caption() == right || each->caption() == wrong;
+        const bool verdict = ScreenHarness::isVerdict(each);
         verdicts += verdict;
         QVERIFY2(each->isVisibleTo(h.screen(test)) != verdict, qPrintable(each->objectName()));
     }
@@ -128,12 +118,12 @@ void TestSection3Test::choiceItem()
     const QPoint place = label(h, labels[0])->pos();
     for (int button = 0; button < 4; ++button) {
         answer(h, group, button);
-        QCOMPARE(visibleVerdicts(h), QStringList{labels[button]});
+        QCOMPARE(h.visibleVerdicts(test), QStringList{labels[button]});
         QCOMPARE(label(h, labels[button])->caption(), button == key ? right : wrong);
         QCOMPARE(label(h, labels[button])->pos(), place); // each verdict in the one place
     }
     answer(h, group, key);
-    QCOMPARE(visibleVerdicts(h), QStringList{labels[key]});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{labels[key]});
     QVERIFY(qobject_cast<QAbstractButton *>(h.control(test, group, key))->isChecked());
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
 }
@@ -158,11 +148,11 @@ void TestSection3Test::tickItem()
     ScreenHarness h;
     h.show(test);
     answer(h, box, -1);
-    QCOMPARE(visibleVerdicts(h), QStringList{verdict});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{verdict});
     QCOMPARE(label(h, verdict)->caption(), isRight ? right : wrong);
     answer(h, box, -1); // unticked: the verdict stays
     QVERIFY(!qobject_cast<QAbstractButton *>(h.control(test, box))->isChecked());
-    QCOMPARE(visibleVerdicts(h), QStringList{verdict});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{verdict});
 }
 
 void TestSection3Test::listItem_data()
@@ -190,12 +180,12 @@ void TestSection3Test::listItem()
         entries << combo->itemText(i);
     QCOMPARE(entries, (QStringList{"кандела", "люкс", "люмен", "ньютон", "джоуль"}));
     answer(h, list, key);
-    QCOMPARE(visibleVerdicts(h), QStringList{rightLabel});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
     answer(h, list, 3); // "ньютон" is never right
-    QCOMPARE(visibleVerdicts(h), QStringList{wrongLabel});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
     QCOMPARE(label(h, rightLabel)->pos().y(), label(h, wrongLabel)->pos().y());
     answer(h, list, key);
-    QCOMPARE(visibleVerdicts(h), QStringList{rightLabel});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
 }
 
 void TestSection3Test::typedNumber_data()
@@ -228,7 +218,7 @@ void TestSection3Test::typedNumber()
     ScreenHarness h;
     h.show(test);
     answer(h, box, -1, text);
-    QCOMPARE(visibleVerdicts(h), QStringList{shown});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{shown});
 }
 
 void TestSection3Test::verdictColours_data()
@@ -261,7 +251,7 @@ void TestSection3Test::verdictColours()
     ScreenHarness h;
     ScreenWindow *window = h.show(test);
     answer(h, control, index, text);
-    QCOMPARE(visibleVerdicts(h), QStringList{verdict});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{verdict});
     // The glyphs' stems are drawn in the label's colour; no pixel has either other colour.
     QVERIFY(h.bringIntoView(test, verdict));
     LabelControl *shown = label(h, verdict);
@@ -293,7 +283,7 @@ void TestSection3Test::neighbouringButtonsTakeTheirOwnClicks()
     h.clickAt(test, button->mapTo(h.screen(test), QPoint(7, button->height() / 2)));
     QVERIFY(button->isChecked());
     QVERIFY(!qobject_cast<QAbstractButton *>(h.control(test, "Option12", 2 - index))->isChecked());
-    QCOMPARE(visibleVerdicts(h), QStringList{index == 0 ? "pom121" : "pom123"});
+    QCOMPARE(h.visibleVerdicts(test), QStringList{index == 0 ? "pom121" : "pom123"});
 }
 
 void TestSection3Test::pageScrollsToItsDefaultMaximum()
@@ -333,16 +323,16 @@ void TestSection3Test::waysOutAndBack()
     const QStringList answered{"mol172", "mol181", "mol11", "pom72", "v132"};
     QStringList expected = answered;
     expected.sort();
-    QCOMPARE(visibleVerdicts(h), expected);
+    QCOMPARE(h.visibleVerdicts(test), expected);
     const int scrolled = h.screen(test)->pageScrollBar()->value();
     QVERIFY(scrolled > 0);
 
     h.followWayIn(test, "Command1", ScreenId::zmisttem); // "зміст"
     h.followWayIn(ScreenId::zmisttem, "Label20", test);
-    QCOMPARE(visibleVerdicts(h), expected);
+    QCOMPARE(h.visibleVerdicts(test), expected);
     h.followWayIn(test, "Command2", ScreenId::pro_ap); // "назад"
     h.followWayIn(ScreenId::pro_ap, "Command3", test);
-    QCOMPARE(visibleVerdicts(h), expected);
+    QCOMPARE(h.visibleVerdicts(test), expected);
     QCOMPARE(h.screen(test)->pageScrollBar()->value(), scrolled);
     QCOMPARE(qobject_cast<QLineEdit *>(h.control(test, "Text1"))->text(), QString("600"));
     QCOMPARE(qobject_cast<QComboBox *>(h.control(test, "Combo2"))->currentIndex(), 0);
