@@ -1,7 +1,10 @@
 #include "DefinitionSource.h"
 #include "ScreenExtensions.h"
+#include "definition/ControlSchema.h"
 
+#include <QSet>
 #include <QTest>
+#include <functional>
 
 // Every screen of the aid is defined, and its definition agrees with the tables the aid is built
 // to: the role, close box and scroll bar of each screen, and the layout of every scrolled screen.
@@ -14,6 +17,7 @@ private slots:
     void everyScreenHasItsRoleCloseBoxAndScrollBar();
     void scrolledScreensAreLaidOutAsTheTableSays_data();
     void scrolledScreensAreLaidOutAsTheTableSays();
+    void theScreensHoldTheControlsTheModelCounts();
 
 private:
     StepVocabulary m_vocabulary = aidVocabulary();
@@ -134,6 +138,31 @@ const ScrolledRow scrolled[] = {
         {S::matem, {13800, 9960}, {13560, 0, 255, 9975}, 4500, 6000, {120, 120, 13335, 14775}, 120, {"Frame2", {240, 9240, 13095, 615}}, {"Frame3", {0, 9840, 13575, 135}}},
 };
 
+// The aid's controls by kind: how many there are, how many are hidden at start.
+struct KindCount {
+    ControlKind kind;
+    int all;
+    int hidden;
+};
+using K = ControlKind;
+const KindCount kindCounts[] = {
+        {K::Label, 1276, 312}, {K::Picture, 265, 47}, {K::OptionButton, 164, 0}, {K::PushButton, 94, 0},
+        {K::Frame, 91, 0}, {K::Line, 83, 2}, {K::CheckBox, 21, 0}, {K::VScrollBar, 15, 0},
+        {K::TextBox, 15, 0}, {K::DropDownList, 14, 0},
+};
+
+// The opaque labels: the two framed links of the title screen, the panels standing in for a
+// content frame, one answer label of the section 2 test, and the gallery's names and biographies.
+QSet<QString> opaqueLabels()
+{
+    QSet<QString> names{"vstup.Label4", "vstup.Label6", "ruhat.Label1", "lupa.Label1", "zz2.Label12"};
+    for (int list = 1; list <= 2; ++list)
+        for (int entry = 0; entry < 14; ++entry)
+            for (const char part : {'l', 't'})
+                names << QStringLiteral("vcheni.sci%1_%2%3").arg(list).arg(entry, 2, 10, QLatin1Char('0')).arg(part);
+    return names;
+}
+
 const ControlRecord *find(const std::vector<ControlRecord> &controls, const QString &name)
 {
     for (const ControlRecord &record : controls)
@@ -223,6 +252,35 @@ void TestCatalogue::scrolledScreensAreLaidOutAsTheTableSays()
     const ControlRecord *buttonBar = expected.buttonBar.name.isEmpty() ? nullptr : find(definition.controls, expected.buttonBar.name);
     if (buttonBar)
         QCOMPARE(buttonBar->background.resolve(QPalette()), QColor(0xFF, 0xFF, 0xC0));
+}
+
+void TestCatalogue::theScreensHoldTheControlsTheModelCounts()
+{
+    QMap<ControlKind, int> all, hidden;
+    QSet<QString> opaque;
+    QString screen;
+    std::function<void(const std::vector<ControlRecord> &)> count = [&](const std::vector<ControlRecord> &records) {
+        for (const ControlRecord &record : records) {
+            ++all[record.kind];
+            hidden[record.kind] += !record.visible;
+            if (record.kind == ControlKind::Label && !record.transparent)
+                opaque << screen + '.' + record.ref().text();
+            count(record.children);
+        }
+    };
+    for (const ScreenInfo &info : ScreenCatalog::all()) {
+        screen = info.name;
+        count(m_loaded[ScreenCatalog::slot(info.id)]->controls);
+    }
+    for (const KindCount &expected : kindCounts) {
+        const QByteArray kind = ControlSchema::kindKey(expected.kind);
+        QVERIFY2(all.value(expected.kind) == expected.all,
+                 kind + ": " + QByteArray::number(all.value(expected.kind)) + " controls, not " + QByteArray::number(expected.all));
+        QVERIFY2(hidden.value(expected.kind) == expected.hidden,
+                 kind + ": " + QByteArray::number(hidden.value(expected.kind)) + " hidden at start, not " + QByteArray::number(expected.hidden));
+    }
+    QCOMPARE(all.size(), qsizetype(std::size(kindCounts)));
+    QCOMPARE(opaque, opaqueLabels());
 }
 
 QTEST_GUILESS_MAIN(TestCatalogue)

@@ -30,6 +30,7 @@ private slots:
     void focusFollowsTheTabIndex();
     void labelTextWrapsAndIsCutAtTheBottom();
     void runOfBlanksPushesAWordToTheNextLine();
+    void lineBreakInACaptionStartsANewLine();
     void toggleCaptionWrapsWhereItsBoxIsTall_data();
     void toggleCaptionWrapsWhereItsBoxIsTall();
     void transparentLabelShowsWhatLiesBeneath();
@@ -211,6 +212,16 @@ void TestControls::runOfBlanksPushesAWordToTheNextLine()
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].startsWith("слово    "));
     QCOMPARE(lines[1], QString("далі"));
+}
+
+void TestControls::lineBreakInACaptionStartsANewLine()
+{
+    auto *label = qobject_cast<LabelControl *>(m_h->control(id, "Label6"));
+    const QStringList lines = label->wrapped().lines();
+    QCOMPARE(lines.size(), 2);
+    QCOMPARE(lines[0].trimmed(), QString("1. один"));
+    QCOMPARE(lines[1], QString("2. два"));
+    QCOMPARE(label->wrapped().linesShownIn(label->height()), 2);
 }
 
 void TestControls::toggleCaptionWrapsWhereItsBoxIsTall_data()

@@ -6,8 +6,16 @@
 #include <QTextOption>
 #include <algorithm>
 
+namespace {
+
+// A caption's own line breaks (numbered lists, a definition set out over lines) are kept as
+// forced breaks; the layout would otherwise draw them as blanks.
+QString withForcedBreaks(QString text) { return text.replace(QLatin1Char('\n'), QChar::LineSeparator); }
+
+} // namespace
+
 WrappedText::WrappedText(const QString &text, const QFont &font, int width, bool centred)
-    : m_layout(std::make_unique<QTextLayout>(text, font))
+    : m_layout(std::make_unique<QTextLayout>(withForcedBreaks(text), font))
 {
     QTextOption option(centred ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
