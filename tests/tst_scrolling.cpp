@@ -23,6 +23,8 @@ private slots:
     void arrowClicksStopAtTheMaximum();
     void frameWithoutMarginStartsAtItsDesignedTop();
     void positionIsKeptWhileHiddenAndLostWhenDiscarded();
+    void barIsDrawnWithItsThumbWhereItsValueStands_data();
+    void barIsDrawnWithItsThumbWhereItsValueStands();
 };
 
 namespace {
@@ -216,6 +218,52 @@ void TestScrolling::positionIsKeptWhileHiddenAndLostWhenDiscarded()
     h.show(ScreenId::zmisttem);
     QCOMPARE(bar(h, ScreenId::zmisttem)->value(), 0);
     QCOMPARE(h.frameTop(ScreenId::zmisttem), 120);
+}
+
+void TestScrolling::barIsDrawnWithItsThumbWhereItsValueStands_data()
+{
+    QTest::addColumn<int>("arrowClicks"); // on the down arrow; more than one goes back up
+    QTest::addColumn<bool>("shownAgain");
+    QTest::newRow("at start") << 0 << false;
+    QTest::newRow("at the end") << 1 << false;
+    QTest::newRow("at the end, shown again") << 1 << true;
+    QTest::newRow("back at the top, shown again") << 2 << true;
+}
+
+void TestScrolling::barIsDrawnWithItsThumbWhereItsValueStands()
+{
+    QFETCH(int, arrowClicks);
+    QFETCH(bool, shownAgain);
+    ScreenHarness h;
+    ScreenWindow *window = h.show(ScreenId::zmisttem);
+    ScrollBarControl *scroll = bar(h, ScreenId::zmisttem);
+    (void)window->grab(); // drawn once at the start
+    for (int i = 0; i < arrowClicks; ++i)
+        h.clickScrollArrow(ScreenId::zmisttem, i % 2 == 0);
+    if (shownAgain) {
+        h.registry->hideScreen(ScreenId::zmisttem);
+        h.show(ScreenId::zmisttem);
+    }
+    const QImage drawn = window->grab(scroll->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+
+    // A plain bar of the toolkit at the same value, on the same window background.
+    QWidget ground;
+    ground.setPalette(window->palette());
+    ground.setAutoFillBackground(true);
+    ground.resize(scroll->size());
+    QScrollBar plain(Qt::Vertical, &ground);
+    plain.setRange(scroll->minimum(), scroll->maximum());
+    plain.setPageStep(scroll->pageStep());
+    plain.setValue(scroll->value());
+    plain.setGeometry(ground.rect());
+    const QImage expected = ground.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(drawn.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            differing += drawn.pixel(x, y) != expected.pixel(x, y);
+    QVERIFY2(differing <= 4, qPrintable(QStringLiteral("%1 pixels differ").arg(differing)));
 }
 
 QTEST_MAIN(TestScrolling)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QScrollBar>
 
 // A vertical scroll bar from 0 to its maximum. The value changes at once for arrows, track
@@ -13,4 +14,11 @@ public:
 protected:
     // The window scrolls by lines of text, not by the bar's change; see ScreenWindow.
     void wheelEvent(QWheelEvent *event) override;
+    // The style's drawing of a bar the height of a window is slow; a window shown again
+    // redraws the bar as it last looked, unless its value or state changed.
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QImage m_drawn;
+    QByteArray m_drawnLook;
 };
