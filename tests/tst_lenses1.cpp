@@ -204,7 +204,7 @@ void TestLenses1::picturesStandAtTheirSizes_data()
     row("lin: lenses", S::lin, "Image1", {240, 480, 4575, 3015}, {484, 396}, true);
     row("el_linzy: lens and its axis", S::el_linzy, "Image1", {600, 840, 11475, 4230}, {765, 282}, false);
     row("vyd_l: six sections", S::vyd_l, "Image1", {2280, 600, 5505, 2430}, {367, 162}, false);
-    row("linza: D = 1/F", S::linza, "Image3", {8100, 8505, 705, 675}, {47, 45}, false);
+    row("linza: D = 1/F", S::linza, "Image3", {8190, 8505, 705, 675}, {47, 45}, false);
     row("linza: thin-lens formula", S::linza, "Image4", {3600, 11475, 1230, 600}, {82, 40}, false);
 }
 

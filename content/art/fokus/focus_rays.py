@@ -15,6 +15,8 @@ LENS_X, AXIS_Y = 380, 140
 FOCUS = 190
 HEIGHTS = (-90, -45, 45, 90)   # heights of the incoming rays above (-) and below (+) the axis
 START_X, END_X = 14, 745
+# The radius of a face that bulges 12 pixels over the half-height of 116.
+RADIUS = (116 ** 2 + 12 ** 2) / (2 * 12)
 
 INK = "#1A1A1A"
 AXIS = "#404040"
@@ -44,8 +46,8 @@ def line(x1, y1, x2, y2, colour=RAY, width=1.6):
 def main():
     out = [line(4, AXIS_Y, WIDTH - 4, AXIS_Y, AXIS, 1.5),
            # The lens: two circular arcs, 232 pixels tall and 24 thick in the middle.
-           f'<path d="M {LENS_X},24 Q {LENS_X + 24},{AXIS_Y} {LENS_X},{HEIGHT - 24} '
-           f'Q {LENS_X - 24},{AXIS_Y} {LENS_X},24 Z" fill="{GLASS}" stroke="{LENS}" stroke-width="1.6"/>']
+           f'<path d="M {LENS_X},24 A {fmt(RADIUS)} {fmt(RADIUS)} 0 0 1 {LENS_X},{HEIGHT - 24} '
+           f'A {fmt(RADIUS)} {fmt(RADIUS)} 0 0 1 {LENS_X},24 Z" fill="{GLASS}" stroke="{LENS}" stroke-width="1.6"/>']
     focus_x = LENS_X + FOCUS
     for h in HEIGHTS:
         y = AXIS_Y + h

@@ -92,16 +92,17 @@ def point(at):
     return '<circle cx="%s" cy="%s" r="4" fill="%s"/>' % (f(at[0]), f(at[1]), INK)
 
 
-# The first ray, its reflection and the extension of the reflection behind the mirror.
+# The first ray, its reflection and the extension of the reflection behind the mirror. Both
+# extensions end just past S1, so that its letter, to the right of the point, stands clear.
 d1 = unit(sub(P1, S))
 r1 = reflect(d1)
 r1_end = until_y(P1, r1, 12.0)
-e1_end = add(S1, mul(unit(sub(S1, P1)), 26))
+e1_end = add(S1, mul(unit(sub(S1, P1)), 10))
 # The second ray, at another angle.
 d2 = unit(sub(P2, S))
 r2 = reflect(d2)
 r2_end = until_y(P2, r2, 282.0)
-e2_end = add(S1, mul(unit(sub(S1, P2)), 26))
+e2_end = add(S1, mul(unit(sub(S1, P2)), 10))
 
 ALPHA_R = 30
 
@@ -132,7 +133,7 @@ elements = [
     [line(P1, e1_end, RAY, 1.5, "6,4")],                                    # 6
     [ray(S, P2)],                                                           # 7
     [ray(P2, r2_end), line(P2, e2_end, RAY, 1.5, "6,4")],                   # 8
-    [point(S1), letter("S", (S1[0] + 9, S1[1] - 8)), letter("1", (S1[0] + 21, S1[1] - 2), 13)],  # 9
+    [point(S1), letter("S", (S1[0] + 10, S1[1] + 7)), letter("1", (S1[0] + 22, S1[1] + 13), 13)],  # 9
 ]
 
 # The equal angles: the arcs of incidence and reflection span the same angle at P1.

@@ -175,12 +175,13 @@ def convex():
     met = crossing(P, sub(F_far, P), A, sub(O, A))
     assert close_to(met, A1), "the rays do not meet where the lens formula puts the image"
     assert fd > 0 and A1[1] > Y0, "a converging lens gives a real, inverted image of this point"
-    # The verdict label lies over x 544..705, y 216..249: nothing of the drawing there.
+    # The verdict label lies over x 544..705, y 216..249: nothing of the drawing there. The far
+    # focus has its letter above the axis, to its right, where no ray passes.
     assert ray1_end[1] < 208 and ray2_end[1] < 208 and A1[1] + 6 < 208
 
     elements = [
         [axis(W, Y0), convex_lens(LX, Y0, 100, 14)] + lens_plane(LX, Y0, 100)
-        + focus(F_near, (F_near[0] - 6, Y0 + 24)) + focus(F_far, (F_far[0] - 16, Y0 + 24))
+        + focus(F_near, (F_near[0] - 6, Y0 + 24)) + focus(F_far, (F_far[0] + 5, Y0 - 8))
         + [point(A), letter("A", (A[0] - 6, A[1] - 12))],
         [ray(A, P, 0.55), ray(P, ray1_end, 0.3)],
         [ray(A, O, 0.55), ray(O, ray2_end, 0.5)],
