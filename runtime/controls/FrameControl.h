@@ -26,6 +26,7 @@ protected:
 
 private:
     Look m_look;
+    QRect m_title; // where the title stands on the outline's top edge
     int m_leftTwips;
     int m_topTwips;
 };

@@ -19,12 +19,15 @@ void ScrollBarControl::wheelEvent(QWheelEvent *event) { event->ignore(); }
 
 namespace {
 
-// Everything of the style's input that changes how a bar at rest looks.
+// Everything of the style's input that changes how a bar at rest looks. The aid's style draws
+// such a bar alike with or without focus and in an active or inactive window, so a window
+// shown again, not yet active, reuses the drawing it had when it was left.
 QByteArray lookOf(const QStyleOptionSlider &option, qreal pixelRatio, QRgb below)
 {
     QByteArray look;
     QDataStream out(&look, QIODevice::WriteOnly);
-    out << option.rect << int(option.state) << option.sliderPosition << option.minimum << option.maximum
+    const int state = option.state & ~(QStyle::State_Active | QStyle::State_HasFocus);
+    out << option.rect << state << option.sliderPosition << option.minimum << option.maximum
         << option.pageStep << option.singleStep << pixelRatio << below << option.palette.cacheKey();
     return look;
 }
