@@ -22,13 +22,13 @@ namespace {
 // Everything of the style's input that changes how a bar at rest looks. The aid's style draws
 // such a bar alike with or without focus and in an active or inactive window, so a window
 // shown again, not yet active, reuses the drawing it had when it was left.
-QByteArray lookOf(const QStyleOptionSlider &option, qreal pixelRatio, QRgb below)
+QByteArray lookOf(const QStyleOptionSlider &option)
 {
     QByteArray look;
     QDataStream out(&look, QIODevice::WriteOnly);
     const int state = option.state & ~(QStyle::State_Active | QStyle::State_HasFocus);
-    out << option.rect << state << option.sliderPosition << option.minimum << option.maximum
-        << option.pageStep << option.singleStep << pixelRatio << below << option.palette.cacheKey();
+    out << option.rect << state << option.sliderPosition << option.minimum << option.maximum << option.pageStep
+        << option.singleStep << option.palette.cacheKey();
     return look;
 }
 
@@ -46,17 +46,9 @@ void ScrollBarControl::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    const qreal pixelRatio = devicePixelRatioF();
-    // The bar stands on its window's background; drawn onto that colour it looks as drawn in place.
-    const QColor below = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
-    const QByteArray look = lookOf(option, pixelRatio, below.rgba());
-    if (look != m_drawnLook) {
-        m_drawn = QImage(size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
-        m_drawn.setDevicePixelRatio(pixelRatio);
-        m_drawn.fill(below);
-        QPainter painter(&m_drawn);
+    // The bar stands on its window's background.
+    const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
+    m_drawing.paint(*this, lookOf(option), ground, [&](QPainter &painter) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
-        m_drawnLook = look;
-    }
-    QPainter(this).drawImage(0, 0, m_drawn);
+    });
 }

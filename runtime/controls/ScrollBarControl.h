@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QImage>
+#include "KeptDrawing.h"
+
 #include <QScrollBar>
 
 // A vertical scroll bar from 0 to its maximum. The value changes at once for arrows, track
@@ -19,6 +20,5 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QImage m_drawn;
-    QByteArray m_drawnLook;
+    KeptDrawing m_drawing;
 };

@@ -1,0 +1,29 @@
+#include "KeptDrawing.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPainter>
+#include <QWidget>
+
+void KeptDrawing::paint(QWidget &widget, QByteArray look, const QColor &ground, const std::function<void(QPainter &)> &draw)
+{
+    const qreal pixelRatio = widget.devicePixelRatioF();
+    {
+        QDataStream out(&look, QIODevice::Append);
+        out << widget.size() << pixelRatio << ground.rgba();
+    }
+    if (look != m_look) {
+        m_image = QImage(widget.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+        m_image.setDevicePixelRatio(pixelRatio);
+        m_image.fill(ground); // drawn onto what lies beneath, it holds the pixels drawn in place
+        QPainter painter(&m_image);
+        // Set up as a painter on the widget itself would be: the styles draw with its font and colours.
+        painter.setFont(widget.font());
+        painter.setPen(QPen(widget.palette().brush(widget.foregroundRole()), 1));
+        painter.setBackground(widget.palette().brush(widget.backgroundRole()));
+        painter.setLayoutDirection(widget.layoutDirection());
+        draw(painter);
+        m_look = std::move(look);
+    }
+    QPainter(&widget).drawImage(0, 0, m_image);
+}
