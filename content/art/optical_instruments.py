@@ -16,6 +16,7 @@ scaled into the box.
 """
 import math
 import os
+from svgmath import f, pts, unit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -30,19 +31,6 @@ METAL, METAL_DARK, METAL_LIGHT = "#4A5868", "#2F3A46", "#AEB9C4"
 TUBE, TUBE_INSIDE = "#E2E8EE", "#F4F7F9"
 WOOD, WOOD_DARK = "#9A6A42", "#5C3A20"
 STAR, STAR_EDGE = "#F6D33C", "#C9A21E"
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-
-
-def unit(dx, dy):
-    length = math.hypot(dx, dy)
-    return dx / length, dy / length
 
 
 def line(a, b, colour, width, dash=None, opacity=1.0):

@@ -14,6 +14,7 @@ and circles look true after the picture file has been scaled into the box.
 """
 import math
 import os
+from svgmath import f, pts, unit
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -29,19 +30,6 @@ SPECTRUM = ["#E03C31", "#F28A2E", "#F6D33C", "#5DB84A", "#5BC0EB", "#3A5BC7", "#
 
 N_WATER = 1.33
 N_GLASS = 1.5
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-
-
-def unit(dx, dy):
-    length = math.hypot(dx, dy)
-    return dx / length, dy / length
 
 
 def refract(d, normal, n1, n2):

@@ -6,6 +6,10 @@ one plus one element. Run it to rewrite stage1.svg ... stage9.svg beside it.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svgmath import add, mul, sub, unit  # noqa: E402
 
 W, H = 388, 291          # the picture's own pixels
 MX = 200.0               # the mirror: the vertical line x = MX
@@ -18,23 +22,6 @@ RAY = "#C03020"
 NORMAL = "#5A5A5A"
 ANGLE = "#1E50B4"
 INK = "#000000"
-
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def mul(a, k):
-    return (a[0] * k, a[1] * k)
-
-
-def unit(v):
-    n = math.hypot(*v)
-    return (v[0] / n, v[1] / n)
 
 
 def reflect(d):
@@ -59,7 +46,7 @@ def line(a, b, colour, width, dash=None):
 
 def arrow(at, d, colour):
     """An arrowhead with its tip at `at`, pointing along d."""
-    d = unit(d)
+    d = unit(*d)
     n = (-d[1], d[0])
     back = add(at, mul(d, -11))
     left, right = add(back, mul(n, 4.5)), add(back, mul(n, -4.5))
@@ -94,15 +81,15 @@ def point(at):
 
 # The first ray, its reflection and the extension of the reflection behind the mirror. Both
 # extensions end just past S1, so that its letter, to the right of the point, stands clear.
-d1 = unit(sub(P1, S))
+d1 = unit(*sub(P1, S))
 r1 = reflect(d1)
 r1_end = until_y(P1, r1, 12.0)
-e1_end = add(S1, mul(unit(sub(S1, P1)), 10))
+e1_end = add(S1, mul(unit(*sub(S1, P1)), 10))
 # The second ray, at another angle.
-d2 = unit(sub(P2, S))
+d2 = unit(*sub(P2, S))
 r2 = reflect(d2)
 r2_end = until_y(P2, r2, 282.0)
-e2_end = add(S1, mul(unit(sub(S1, P2)), 10))
+e2_end = add(S1, mul(unit(*sub(S1, P2)), 10))
 
 ALPHA_R = 30
 

@@ -14,32 +14,15 @@ the concave one below the axis on the left.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svgmath import add, f, mul, sub, unit  # noqa: E402
 
 RAY = "#C03020"
 AXIS = "#404850"
 GLASS, GLASS_EDGE = "#CFE8EE", "#5E8FA3"
 INK = "#000000"
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-def sub(a, b):
-    return (a[0] - b[0], a[1] - b[1])
-
-
-def add(a, b):
-    return (a[0] + b[0], a[1] + b[1])
-
-
-def mul(a, k):
-    return (a[0] * k, a[1] * k)
-
-
-def unit(v):
-    n = math.hypot(*v)
-    return (v[0] / n, v[1] / n)
 
 
 def at_x(p, q, x):
@@ -60,7 +43,7 @@ def line(a, b, colour, width, dash=None):
 
 def arrow(tip, d, colour):
     """An arrowhead with its tip at `tip`, pointing along d."""
-    d = unit(d)
+    d = unit(*d)
     n = (-d[1], d[0])
     back = add(tip, mul(d, -11))
     left, right = add(back, mul(n, 4.5)), add(back, mul(n, -4.5))

@@ -28,6 +28,10 @@ bitmap has been scaled into the box.
 """
 import math
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from svgmath import f, pts, unit  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 
@@ -42,19 +46,6 @@ MIRROR, MIRROR_BACK = "#B8C8D8", "#203040"
 OBJECT = "#1E50B4"
 INK = "#1A1A1A"
 PANEL = "#FFFFFF"
-
-
-def f(v):
-    return ("%.1f" % v).rstrip("0").rstrip(".")
-
-
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
-
-
-def unit(dx, dy):
-    n = math.hypot(dx, dy)
-    return dx / n, dy / n
 
 
 def arrowhead(tip, d, colour, size=9.0):
