@@ -244,6 +244,7 @@ void ScreenHarness::followWayIn(ScreenId from, const QString &control, ScreenId 
     expected.sort();
     visible.sort();
     QCOMPARE(visible, expected);
+    QCOMPARE(endings, 0);
     if (closer.isEmpty())
         return;
     click(target, closer);

@@ -101,19 +101,8 @@ void TestLenses1::everyWayInAndOutReachesItsScreen()
         h.clickScrollArrow(source, true);
         QCOMPARE(scrollValue(h, source), 5500);
     }
-    follow(h, source, control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over its page; a page button or a contents entry moves on.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    QCOMPARE(h.endings, 0);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    QVERIFY(h.bringIntoView(source, control));
+    h.followWayIn(source, control, ScreenId(target), closer);
 }
 
 void TestLenses1::windowsStayOpenWhileThePageMovesOn()

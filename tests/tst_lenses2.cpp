@@ -71,18 +71,7 @@ void TestLenses2::everyWayInAndOutReachesItsScreen()
         h.clickScrollArrow(source, true);
     // A control below the window's visible band is reached as a pupil reaches it: by scrolling.
     QVERIFY(h.bringIntoView(source, control));
-    h.click(source, control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(failuresOf(h)));
-    const QString fromName = ScreenCatalog::name(source), targetName = ScreenCatalog::name(ScreenId(target));
-    // A link opens a window over its page; a page button or a contents entry moves on.
-    const QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QCOMPARE(h.visibleScreens(), expected);
-    QCOMPARE(h.endings, 0);
-    if (closer.isEmpty())
-        return;
-    h.click(ScreenId(target), closer);
-    QCOMPARE(h.visibleScreens(), QStringList{fromName});
-    QCOMPARE(h.endings, 0);
+    h.followWayIn(source, control, ScreenId(target), closer);
 }
 
 void TestLenses2::windowsStayOpenWhileThePageMovesOn()
