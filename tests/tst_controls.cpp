@@ -34,6 +34,7 @@ private slots:
     void toggleCaptionWrapsWhereItsBoxIsTall_data();
     void toggleCaptionWrapsWhereItsBoxIsTall();
     void transparentLabelShowsWhatLiesBeneath();
+    void borderedFrameDrawsAnEtchedOutline();
     void screenReaderReadsLabelsAndFrames();
 
 private:
@@ -268,6 +269,40 @@ void TestControls::screenReaderReadsLabelsAndFrames()
     QAccessibleInterface *text = QAccessible::queryAccessibleInterface(m_h->control(id, "Label4"));
     QCOMPARE(text->role(), QAccessible::StaticText);
     QCOMPARE(QAccessible::queryAccessibleInterface(m_h->control(id, "Image1"))->role(), QAccessible::Graphic);
+}
+
+void TestControls::borderedFrameDrawsAnEtchedOutline()
+{
+    ScreenHarness h;
+    h.definitions.define(ScreenId::lit, "window: {client: [3000, 1800]}\n"
+                                         "controls:\n"
+                                         "  - {frame: Frame1, caption: \"рамка\", box: [150, 150, 2250, 1350],\n"
+                                         "     background: \"#FFFFC0\", font: MS Sans Serif 12 bold}\n");
+    ScreenWindow *window = h.show(ScreenId::lit);
+    QWidget *frame = h.control(ScreenId::lit, "Frame1");
+    const QImage shot = window->grab(frame->geometry()).toImage();
+    const int w = shot.width(), height = shot.height(), midX = w / 2, midY = height * 2 / 3;
+    const QColor dark(0x80, 0x80, 0x80), light(Qt::white), inside(0xFF, 0xFF, 0xC0);
+    // An engraved groove lit from the top left: a dark line and a light one on every side, the
+    // dark one outside on the left and top, the light one outside on the right and bottom.
+    QCOMPARE(shot.pixelColor(0, midY), dark);
+    QCOMPARE(shot.pixelColor(1, midY), light);
+    QCOMPARE(shot.pixelColor(2, midY), inside);
+    QCOMPARE(shot.pixelColor(w - 3, midY), inside);
+    QCOMPARE(shot.pixelColor(w - 2, midY), dark);
+    QCOMPARE(shot.pixelColor(w - 1, midY), light);
+    QCOMPARE(shot.pixelColor(midX, height - 3), inside);
+    QCOMPARE(shot.pixelColor(midX, height - 2), dark);
+    QCOMPARE(shot.pixelColor(midX, height - 1), light);
+    // The top edge runs through the middle of the title's line, beyond the title.
+    int top = -1;
+    for (int y = 0; y < height / 2 && top < 0; ++y)
+        if (shot.pixelColor(w - 10, y) == dark)
+            top = y;
+    const int titleHeight = QFontMetrics(frame->font()).height();
+    QCOMPARE(top, titleHeight / 2);
+    QCOMPARE(shot.pixelColor(w - 10, top + 1), light);
+    QCOMPARE(shot.pixelColor(4, top), dark); // left of the title
 }
 
 QTEST_MAIN(TestControls)
