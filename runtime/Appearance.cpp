@@ -5,6 +5,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
 
@@ -25,6 +27,19 @@ public:
     }
 };
 
+// The aid's icon as the artwork tool rendered it, one picture a size (named "<size>.png"),
+// each read only when a window system asks for that size.
+QIcon applicationIcon()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icon"));
+    for (const QString &file : sizes.entryList(QDir::Files)) {
+        const int side = QStringView(file).chopped(4).toInt();
+        icon.addFile(sizes.filePath(file), QSize(side, side));
+    }
+    return icon;
+}
+
 } // namespace
 
 void prepareAppearance() { FontFaces::prepare(); }
@@ -34,6 +49,7 @@ bool installAppearance(QApplication &application)
     const bool fonts = FontFaces::install();
     application.setStyle(new AidStyle);
     application.setFont(FontFaces::font(FontSpec{}));
+    application.setWindowIcon(applicationIcon()); // every window's, for its title bar and the task switcher
     QAccessible::installFactory(accessibleControl);
     // The aid ends when no screen is visible after a user action, not when Qt's last window closes.
     application.setQuitOnLastWindowClosed(false);

@@ -109,6 +109,27 @@ bool ScreenRegistry::anyVisible() const
     return std::any_of(m_slots.begin(), m_slots.end(), [](const ScreenWindow *w) { return w && w->isVisible(); });
 }
 
+void ScreenRegistry::bringToFront()
+{
+    auto floats = [](ScreenId id) {
+        const ScreenRole role = ScreenCatalog::info(id).role;
+        return role == ScreenRole::Popup || role == ScreenRole::Appendix || role == ScreenRole::Information;
+    };
+    ScreenWindow *last = nullptr;
+    for (const bool floating : {false, true}) {
+        for (const ScreenInfo &screen : ScreenCatalog::all()) {
+            ScreenWindow *window = instance(screen.id);
+            if (!window || !window->isVisible() || floats(screen.id) != floating)
+                continue;
+            window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+            window->raise();
+            last = window;
+        }
+    }
+    if (last)
+        last->activateWindow();
+}
+
 void ScreenRegistry::runHandler(ScreenWindow &screen, const ControlRecord &control, int value, const QString &text)
 {
     HandlerContext context{*this, screen, control, value, text};

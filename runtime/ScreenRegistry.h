@@ -37,6 +37,10 @@ public:
     bool isVisible(ScreenId id) const;
     bool anyVisible() const;
 
+    // Raises every visible screen, minimised ones restored: the title screen, contents or page
+    // first and the windows that float over it on top, the last of them made active.
+    void bringToFront();
+
     // How a screen that cannot be built is reported; by default a message box, then the end.
     void setFailureReport(FailureReport report) { m_report = std::move(report); }
 

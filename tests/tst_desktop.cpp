@@ -3,6 +3,8 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QTest>
 #include <QtGui/private/qguiapplication_p.h>
 #include <qpa/qplatformaccessibility.h>
@@ -23,6 +25,7 @@ private slots:
     void aFeedbackLabelIsAnnouncedWhenItShows();
     void keysClickTheButtonOfTheirCaption_data();
     void keysClickTheButtonOfTheirCaption();
+    void everyWindowCarriesTheAidsIcon();
 };
 
 namespace {
@@ -244,6 +247,28 @@ void TestDesktop::keysClickTheButtonOfTheirCaption()
     if (bar) // the key clicked a button and moved nothing
         QCOMPARE(bar->value(), 0);
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+}
+
+// The icon drawn in packaging/, at the sizes a desktop asks for, is every screen's window icon.
+void TestDesktop::everyWindowCarriesTheAidsIcon()
+{
+    ScreenHarness h;
+    QSvgRenderer drawing(QStringLiteral(AID_SOURCE_DIR "/packaging/ua.edu.fizyka7.posibnyk.svg"));
+    QVERIFY(drawing.isValid());
+    for (const ScreenInfo &info : ScreenCatalog::all()) {
+        const QIcon icon = h.show(info.id)->windowIcon();
+        for (const int side : {16, 32, 48, 256}) {
+            QVERIFY2(icon.availableSizes().contains(QSize(side, side)),
+                     qPrintable(QStringLiteral("%1: no %2 px icon").arg(info.name).arg(side)));
+            QImage expected(side, side, QImage::Format_ARGB32_Premultiplied);
+            expected.fill(Qt::transparent);
+            QPainter painter(&expected);
+            drawing.render(&painter, QRectF(0, 0, side, side));
+            painter.end();
+            QCOMPARE(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+        }
+        h.registry->hideScreen(info.id);
+    }
 }
 
 QTEST_MAIN(TestDesktop)

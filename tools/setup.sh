@@ -14,7 +14,9 @@ fi
 # Alternatives are separated by '|': the first one that the package archive knows is taken.
 aid_packages=(cmake make g++ qt6-base-dev "qt6-svg-dev|libqt6svg6-dev" libyaml-cpp-dev libgl-dev
               fonts-liberation2 fonts-urw-base35
-              desktop-file-utils appstream dpkg-dev  # the checks of the installed files and the .deb
+              # the checks of the installed files and the .deb: validators, CPack's `file`, lintian, man
+              desktop-file-utils appstream dpkg-dev binutils file lintian man-db
+              xvfb x11-utils "dbus-daemon|dbus"      # the program on a real X server and session bus
               qt6-base-private-dev)                  # the test that listens as a screen reader does
 # The fuzz build alone needs clang and its libFuzzer and sanitizer runtimes.
 [ "$aid_fuzz" = 1 ] && aid_packages+=(clang "libclang-rt-dev|libclang-rt-14-dev")

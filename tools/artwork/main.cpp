@@ -1,5 +1,6 @@
 // Checks every screen definition, writes its compiled model, renders every picture it holds
-// into the build tree and writes the resource list that embeds them: artwork <source root> <output folder>.
+// and the application icon into the build tree and writes the resource list that embeds them:
+// artwork <source root> <output folder> <application icon SVG>.
 #include "PictureRenderer.h"
 #include "ScreenExtensions.h"
 
@@ -10,16 +11,51 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QSaveFile>
+#include <QSvgRenderer>
 #include <functional>
 #include <cstdio>
+
+namespace {
+
+// The sizes at which desktops show a window's icon (title bar, task switcher, dock), each
+// rendered from the one drawing so that no platform has to scale or render it at run time.
+constexpr int iconSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+
+// Writes icon/<size>.png for each size and adds them to what is embedded.
+void renderApplicationIcon(const QString &svg, const QDir &out, QStringList &embedded, QStringList &faults)
+{
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid()) {
+        faults << QStringLiteral("%1: not a drawing that can be rendered").arg(svg);
+        return;
+    }
+    QDir().mkpath(out.filePath(QStringLiteral("icon")));
+    for (const int size : iconSizes) {
+        QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        renderer.render(&painter, QRectF(0, 0, size, size));
+        painter.end();
+        const QString path = QStringLiteral("icon/%1.png").arg(size);
+        if (!image.save(out.filePath(path), "PNG")) {
+            faults << QStringLiteral("cannot write %1").arg(path);
+            continue;
+        }
+        embedded << path;
+    }
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: artwork <source root> <output folder>\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: artwork <source root> <output folder> <application icon SVG>\n");
         return 2;
     }
     const QString root = QString::fromLocal8Bit(argv[1]);
@@ -87,6 +123,7 @@ int main(int argc, char *argv[])
         };
         visit(loaded.definition->controls, loaded.definition->window.background.resolve(palette));
     }
+    renderApplicationIcon(QString::fromLocal8Bit(argv[3]), out, embedded, faults);
     for (const QString &fault : faults)
         std::fprintf(stderr, "%s\n", qPrintable(fault));
     if (!faults.isEmpty())

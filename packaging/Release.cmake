@@ -1,0 +1,33 @@
+# The release being built, read from the top entry of packaging/changelog: its version, its date
+# (ISO, for the AppStream metadata and the manual pages) and its maintainer. The changelog is the
+# one place where a release is written down; everything else that names a release takes it from
+# here, so that two builds of one version are alike whatever the day.
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/changelog aid_changelog_lines ENCODING UTF-8)
+list(GET aid_changelog_lines 0 aid_changelog_head)
+if(NOT aid_changelog_head MATCHES "^fizyka7 \\(([0-9]+\\.[0-9]+(\\.[0-9]+)?)\\) ")
+    message(FATAL_ERROR "packaging/changelog: the first line does not read 'fizyka7 (VERSION) ...'")
+endif()
+set(AID_VERSION ${CMAKE_MATCH_1})
+foreach(line IN LISTS aid_changelog_lines)
+    # The first trailer closes the top entry: " -- Name <address>  Day, DD Mon YYYY HH:MM:SS +ZZZZ".
+    if(line MATCHES "^ -- (.+ <[^>]+>)  [A-Z][a-z][a-z], ([0-9][0-9]?) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+        set(AID_MAINTAINER ${CMAKE_MATCH_1})
+        set(aid_months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+        set(aid_month_numbers 01 02 03 04 05 06 07 08 09 10 11 12)
+        list(FIND aid_months ${CMAKE_MATCH_3} aid_month)
+        if(aid_month LESS 0)
+            message(FATAL_ERROR "packaging/changelog: unknown month '${CMAKE_MATCH_3}'")
+        endif()
+        list(GET aid_month_numbers ${aid_month} aid_month)
+        set(aid_day ${CMAKE_MATCH_2})
+        if(aid_day LESS 10)
+            set(aid_day 0${aid_day})
+        endif()
+        set(AID_RELEASE_DATE ${CMAKE_MATCH_4}-${aid_month}-${aid_day})
+        break()
+    endif()
+endforeach()
+if(NOT AID_RELEASE_DATE)
+    message(FATAL_ERROR "packaging/changelog: the top entry has no trailer line ' -- Name <address>  date'")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/changelog)

@@ -1,0 +1,59 @@
+#include "CommandLine.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr int usageFault = 2; // as for any command given an option it does not know
+
+const char helpText[] = "Використання: fizyka7 [ПАРАМЕТР]\n"
+                        "Електронний посібник з фізики для учнів 7 класу.\n"
+                        "Без параметрів відкриває посібник, а якщо він уже відкритий, показує його вікна.\n"
+                        "\n"
+                        "  -h, --help      показати цю довідку й вийти\n"
+                        "  -v, --version   показати версію й вийти\n"
+                        "\n"
+                        "Usage: fizyka7 [OPTION]\n"
+                        "An interactive study aid for the seventh-year school physics course.\n"
+                        "With no option it opens the aid, or brings its windows to the front if it is open.\n"
+                        "\n"
+                        "  -h, --help      show this help and exit\n"
+                        "  -v, --version   show the version and exit\n";
+
+bool isOneOf(const char *argument, const char *shortForm, const char *longForm)
+{
+    return std::strcmp(argument, shortForm) == 0 || std::strcmp(argument, longForm) == 0;
+}
+
+} // namespace
+
+std::optional<int> CommandLine::answerInformationRequest(int argc, char *argv[], const char *version)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (isOneOf(argv[i], "-h", "--help")) {
+            std::fputs(helpText, stdout);
+            return 0;
+        }
+        if (isOneOf(argv[i], "-v", "--version")) {
+            std::printf("fizyka7 %s\n"
+                        "Електронний посібник з фізики, 7 клас.\n"
+                        "Ліцензія MIT (MIT License); шрифти: SIL OFL 1.1, AGPL 3 з винятком для шрифтів.\n",
+                        version);
+            return 0;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int> CommandLine::refuseLeftovers(const QStringList &arguments)
+{
+    if (arguments.size() < 2)
+        return std::nullopt;
+    const QString &first = arguments.at(1);
+    const QString line = first.startsWith(QLatin1Char('-'))
+                             ? QStringLiteral("fizyka7: невідомий параметр «%1» (unknown option); див. «fizyka7 --help»\n")
+                             : QStringLiteral("fizyka7: зайвий аргумент «%1» (unexpected argument); див. «fizyka7 --help»\n");
+    std::fputs(line.arg(first).toLocal8Bit().constData(), stderr);
+    return usageFault;
+}
