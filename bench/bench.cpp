@@ -11,6 +11,7 @@
 //   bench --child aid|floor   one start of either, quitting on its first painted frame and
 //                   printing the monotonic time of that paint in milliseconds as its last line
 #include "AidSession.h"
+#include "SingleInstance.h"
 #include "definition/CompiledModel.h"
 #include "Appearance.h"
 
@@ -96,8 +97,13 @@ int child(int argc, char *argv[], bool aid)
         return application.exec();
     }
     AidSession session; // as the aid's main() starts
+    // Under a name of its own, so that a running aid is neither found nor disturbed.
+    SingleInstance instance(QStringLiteral("ua.edu.fizyka7.posibnyk.bench"), [] {});
+    instance.ask();
     session.registry.prepare(ScreenId::vstup);
     installAppearance(application);
+    if (instance.handedToRunningAid())
+        return 1;
     session.registry.start();
     return application.exec();
 }

@@ -29,7 +29,17 @@ SingleInstance::SingleInstance(const QString &appId, std::function<void()> comeF
 {
 }
 
+void SingleInstance::ask()
+{
+    m_answer = std::async(std::launch::async, [this] { return askBus(); });
+}
+
 bool SingleInstance::handedToRunningAid()
+{
+    return m_answer.valid() ? m_answer.get() : askBus();
+}
+
+bool SingleInstance::askBus()
 {
     if (!sessionHasBus())
         return false;

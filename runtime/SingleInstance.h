@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariantMap>
 #include <functional>
+#include <future>
 
 // One aid per desktop session. The first start owns the aid's name on the session bus and
 // answers the standard application interface there; a later start asks it to come to the front
@@ -16,7 +17,10 @@ public:
     // appId is a reverse domain name, which is also the aid's bus name and object path.
     SingleInstance(const QString &appId, std::function<void()> comeForward, QObject *parent = nullptr);
 
-    // True if an aid that was already running took this start over: this process should end.
+    // Starts asking the bus on a thread of its own, so that the aid's start goes on meanwhile.
+    void ask();
+    // Waits for the answer: true if an aid that was already running took this start over, and
+    // this process should end before it shows a window.
     bool handedToRunningAid();
 
 public slots:
@@ -24,7 +28,10 @@ public slots:
     Q_SCRIPTABLE void Activate(const QVariantMap &platformData);
 
 private:
+    bool askBus();
+
     QString m_service;
     QString m_path;
     std::function<void()> m_comeForward;
+    std::future<bool> m_answer;
 };

@@ -17,10 +17,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(AID_APP_ID)); // the desktop finds its entry and icon
     AidSession session;
     SingleInstance instance(QStringLiteral(AID_APP_ID), [&session] { session.registry.bringToFront(); });
+    instance.ask(); // while the title screen's pictures decode and the fonts are made ready
+    session.registry.prepare(ScreenId::vstup);
+    const bool fonts = installAppearance(application);
     if (instance.handedToRunningAid())
         return 0;
-    session.registry.prepare(ScreenId::vstup); // its pictures decode while the fonts are made ready
-    if (!installAppearance(application)) {
+    if (!fonts) {
         showErrorMessage(QStringLiteral("Не вдалося завантажити шрифти посібника."));
         return 1;
     }
