@@ -46,6 +46,22 @@ std::optional<int> CommandLine::answerInformationRequest(int argc, char *argv[],
     return std::nullopt;
 }
 
+std::optional<int> CommandLine::refuseWithoutDisplay(int argc, char *argv[])
+{
+    for (const char *variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return std::nullopt;
+    }
+    for (int i = 1; i < argc; ++i) {
+        if (isOneOf(argv[i], "-platform", "--platform"))
+            return std::nullopt;
+    }
+    std::fputs("fizyka7: посібник відкривається лише в графічному сеансі, а дисплея не знайдено.\n"
+               "fizyka7: the aid needs a graphical session, and no display was found.\n",
+               stderr);
+    return 1;
+}
+
 std::optional<int> CommandLine::refuseLeftovers(const QStringList &arguments)
 {
     if (arguments.size() < 2)

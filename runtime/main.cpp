@@ -10,6 +10,8 @@ int main(int argc, char *argv[])
 {
     if (const auto answered = CommandLine::answerInformationRequest(argc, argv, AID_VERSION))
         return *answered;
+    if (const auto refused = CommandLine::refuseWithoutDisplay(argc, argv))
+        return *refused;
     prepareAppearance();
     QApplication application(argc, argv);
     if (const auto refused = CommandLine::refuseLeftovers(QCoreApplication::arguments()))
