@@ -78,7 +78,7 @@ QAccessibleInterface *accessibleControl(const QString &, QObject *object)
     if (auto *frame = qobject_cast<FrameControl *>(object))
         return new AccessibleControl(frame, QAccessible::Grouping, frame->caption());
     if (auto *picture = qobject_cast<PictureControl *>(object))
-        return new AccessibleControl(picture, QAccessible::Graphic, QString());
+        return new AccessibleControl(picture, QAccessible::Graphic, picture->accessibleName());
     if (auto *line = qobject_cast<LineControl *>(object))
         return new AccessibleControl(line, QAccessible::Separator, QString());
     if (auto *screen = qobject_cast<ScreenWindow *>(object))

@@ -1,6 +1,7 @@
 #include "ScreenBuilder.h"
 
 #include "ButtonKeys.h"
+#include "ReadingOrder.h"
 #include "FontFaces.h"
 #include "ScreenFailure.h"
 #include "Twips.h"
@@ -53,8 +54,7 @@ DecodedBitmap decodeBitmap(const QByteArray &bytes, QSize stretchedTo, qreal rat
 }
 
 struct Focusable {
-    int tabIndex;
-    int order;
+    int tabIndex; // as the definition gives it, or -1
     QWidget *widget;
 };
 
@@ -76,15 +76,27 @@ public:
                     control(parent, *it);
     }
 
+    // The keyboard's order: the controls the definition gives a tab index, in that order; then
+    // every other control that takes the focus (the links among them) in reading order. The
+    // first focus is the first given one; without any, the first in reading order that is in view.
     void finishFocus()
     {
-        std::sort(m_focus.begin(), m_focus.end(), [](const Focusable &a, const Focusable &b) {
-            return std::tie(a.tabIndex, a.order) < std::tie(b.tabIndex, b.order);
-        });
+        auto ordered = std::stable_partition(m_focus.begin(), m_focus.end(), [](const Focusable &f) { return f.tabIndex >= 0; });
+        std::stable_sort(m_focus.begin(), ordered, [](const Focusable &a, const Focusable &b) { return a.tabIndex < b.tabIndex; });
+        std::vector<Focusable> rest(ordered, m_focus.end());
+        ReadingOrder::sort(rest, [this](const Focusable &f) { return QRect(f.widget->mapTo(&m_screen, QPoint()), f.widget->size()); });
+        std::copy(rest.begin(), rest.end(), ordered);
         for (std::size_t i = 1; i < m_focus.size(); ++i)
             QWidget::setTabOrder(m_focus[i - 1].widget, m_focus[i].widget);
-        if (!m_focus.empty())
+        if (m_focus.begin() != ordered) {
             m_screen.setFirstFocus(m_focus.front().widget);
+            return;
+        }
+        for (const Focusable &f : m_focus)
+            if (f.widget->isVisibleTo(&m_screen) && m_screen.isInView(f.widget)) {
+                m_screen.setFirstFocus(f.widget);
+                return;
+            }
     }
 
 private:
@@ -102,8 +114,9 @@ private:
     {
         QWidget *widget = create(parent, record);
         m_screen.addControl(record, widget);
-        if (takesFocus(record.kind))
-            m_focus.push_back({record.tabIndex < 0 ? INT_MAX : record.tabIndex, int(m_focus.size()), widget});
+        // A link label is clicked with the keyboard as well, so it takes the focus too.
+        if (takesFocus(record.kind) || (record.kind == ControlKind::Label && !record.handler.empty()))
+            m_focus.push_back({record.tabIndex, widget});
         if (!record.visible)
             widget->hide();
     }
@@ -129,6 +142,7 @@ private:
                                 ? new PictureControl(metafile(record), parent)
                                 : bitmap(record, parent);
             picture->setGeometry(box);
+            picture->setAccessibleName(record.description);
             return picture;
         }
         case ControlKind::Line:
@@ -187,11 +201,20 @@ private:
             bar->setGeometry(box);
             QObject::connect(bar, &QScrollBar::valueChanged, bar, [run = handler(record)](int value) { run(value); });
             if (!record.handler.empty()) // the bar that moves the page; the wheel turns it
-                m_screen.setPageScrollBar(bar);
+                m_screen.setPageScrollBar(bar, scrolledFrame(record));
             return bar;
         }
         }
         return nullptr;
+    }
+
+    // The frame that a scroll bar's handler moves.
+    static ControlRef scrolledFrame(const ControlRecord &bar)
+    {
+        for (const Step &step : bar.handler)
+            if (step.type->word == QLatin1String("scroll"))
+                return step.get<ControlRef>(0);
+        return {};
     }
 
     static void paintOwnColours(QWidget *widget, const ControlRecord &record, const QPalette &inherited,

@@ -47,6 +47,16 @@ ScreenWindow::ScreenWindow(std::shared_ptr<const ScreenDefinition> definition)
     setPalette(palette);
 }
 
+// Tab and Shift+Tab that land on a control out of view scroll the page to it. Focus that comes
+// back with the window, or with a click, leaves the page where the user put it.
+bool ScreenWindow::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (moved && focusWidget())
+        bringIntoView(focusWidget());
+    return moved;
+}
+
 ScreenWindow::~ScreenWindow()
 {
     // Controls torn down one by one still send signals (a list's field losing its focus, say);
@@ -61,6 +71,52 @@ void ScreenWindow::addControl(const ControlRecord &record, QWidget *widget)
 {
     widget->setObjectName(record.ref().text());
     m_controls.insert(record.ref().text(), widget);
+}
+
+std::pair<int, int> ScreenWindow::visibleRows(const QWidget *control) const
+{
+    const QWidget *outer = control;
+    while (outer->parentWidget() && outer->parentWidget() != this)
+        outer = outer->parentWidget();
+    const QRect box(control->mapTo(this, QPoint()), control->size());
+    int top = 0, bottom = height();
+    // What stacks above the control's own container and spans its columns covers it: a bar along
+    // the window's lower half ends the view above it, one along the upper half below it.
+    const QObjectList &stack = children();
+    for (qsizetype i = stack.indexOf(const_cast<QWidget *>(outer)) + 1; i > 0 && i < stack.size(); ++i) {
+        const auto *over = qobject_cast<const QWidget *>(stack.at(i));
+        if (!over || over->isHidden() || over->geometry().right() < box.left() || over->geometry().left() > box.right())
+            continue;
+        if (over->geometry().center().y() > height() / 2)
+            bottom = std::min(bottom, over->geometry().top());
+        else
+            top = std::max(top, over->geometry().bottom() + 1);
+    }
+    return {top, bottom};
+}
+
+bool ScreenWindow::isInView(const QWidget *control) const
+{
+    const auto [top, bottom] = visibleRows(control);
+    const QRect box(control->mapTo(this, QPoint()), control->size());
+    return box.top() >= top && box.bottom() < bottom && box.left() >= 0 && box.right() < width();
+}
+
+void ScreenWindow::bringIntoView(const QWidget *control)
+{
+    FrameControl *frame = m_pageScrollBar ? this->frame(m_scrolledFrame) : nullptr;
+    // While the thumb is held the page stands where the pointer keeps it.
+    if (!frame || !frame->isAncestorOf(control) || m_pageScrollBar->isSliderDown() || isInView(control))
+        return;
+    const auto [top, bottom] = visibleRows(control);
+    const QRect box(control->mapTo(this, QPoint()), control->size());
+    constexpr int margin = 8; // pixels of page left above or below the control, so that it does not touch the edge
+    // The bar's value is the page's offset in twips: a larger value moves the page up.
+    const int pixels = box.top() < top || box.height() > bottom - top ? box.top() - top - margin
+                                                                       : box.bottom() + 1 - bottom + margin;
+    const qint64 target = std::clamp<qint64>(qint64(m_pageScrollBar->value()) + qint64(pixels) * Twips::perPixel,
+                                             m_pageScrollBar->minimum(), m_pageScrollBar->maximum());
+    m_pageScrollBar->setValue(int(target)); // its change event moves the page, as a user's change does
 }
 
 int ScreenWindow::wheelStepTwips()

@@ -25,11 +25,23 @@ public:
     FrameControl *frame(const ControlRef &ref) const;
 
     void addControl(const ControlRecord &record, QWidget *widget);
-    // The scroll bar that moves the content frame, which the mouse wheel turns.
-    void setPageScrollBar(ScrollBarControl *bar) { m_pageScrollBar = bar; }
+    // The scroll bar that moves the content frame, which the mouse wheel turns; `frame` is the
+    // frame it moves, which follows the keyboard focus.
+    void setPageScrollBar(ScrollBarControl *bar, const ControlRef &frame = {})
+    {
+        m_pageScrollBar = bar;
+        m_scrolledFrame = frame;
+    }
     ScrollBarControl *pageScrollBar() const { return m_pageScrollBar; }
     void setFirstFocus(QWidget *widget) { m_firstFocus = widget; }
     QWidget *firstFocus() const { return m_firstFocus; }
+
+    // Whether a control can be seen whole: inside the window, and on a scrolled page not under
+    // the frames that lie over the content frame (its button bar, its bottom strip).
+    bool isInView(const QWidget *control) const;
+    // A control of the scrolled content frame that is not wholly in view is brought into view,
+    // by a change of the page's scroll bar just as large as needed, as if the user made it.
+    void bringIntoView(const QWidget *control);
 
     // Twips moved by one notch of the wheel: a few lines of body text.
     static int wheelStepTwips();
@@ -43,11 +55,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void paintEvent(QPaintEvent *) override;
     void hideEvent(QHideEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
+    // Rows of the window (its coordinates) where the control's top-level container is not covered.
+    std::pair<int, int> visibleRows(const QWidget *control) const;
+
     std::shared_ptr<const ScreenDefinition> m_definition;
     QHash<QString, QWidget *> m_controls;
     ScrollBarControl *m_pageScrollBar = nullptr;
+    ControlRef m_scrolledFrame;
     QWidget *m_firstFocus = nullptr;
     int m_wheelRemainder = 0;
 };

@@ -1,4 +1,5 @@
 #include "DefinitionSource.h"
+#include "FormulaPicture.h"
 #include "ScreenExtensions.h"
 #include "definition/CompiledModel.h"
 #include "definition/ModelDump.h"
@@ -89,7 +90,10 @@ void TestDefinitions::compiledModelsMatchTheSourceTree()
         QString error;
         const auto compiled = CompiledModel::read(*bytes, vocabulary, &error);
         QVERIFY2(compiled, qPrintable(error));
-        QCOMPARE(dumpModel(*compiled), dumpModel(*loadScreenDefinition(*text, vocabulary).definition));
+        // The build names the formula pictures by their sources' spoken forms as it compiles.
+        ScreenDefinition built = *loadScreenDefinition(*text, vocabulary).definition;
+        FormulaPicture::describeFormulaPictures(built.controls, QStringLiteral(AID_SOURCE_DIR "/content/art"));
+        QCOMPARE(dumpModel(*compiled), dumpModel(built));
     }
 }
 

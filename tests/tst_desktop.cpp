@@ -78,7 +78,7 @@ void TestDesktop::controlsReportTheirRoleAndCaption_data()
     row("push button", "vstup", "zmist", -1, QAccessible::PushButton, "розпочати роботу з посібником ");
     row("link label", "vstup", "Label4", -1, QAccessible::Link, "про автора");
     row("label", "vstup", "Label3", -1, QAccessible::StaticText, "електронний посібник");
-    row("picture", "vstup", "Image1", -1, QAccessible::Graphic, "");
+    row("picture", "vstup", "Image1", -1, QAccessible::Graphic, "Школяр сидить на траві серед зелених і жовтих пагорбів, над ними світить сонце");
     row("frame", "zmisttem", "Frame1", -1, QAccessible::Grouping, "вибери тему, клацнувши по ній лівою кнопкою миші");
     row("contents entry", "zmisttem", "Label2", -1, QAccessible::Link,
         "Фізика - наука про природу. Методи дослідження фізичних явищ");

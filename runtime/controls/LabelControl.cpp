@@ -1,5 +1,6 @@
 #include "LabelControl.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,7 +18,7 @@ LabelControl::LabelControl(const QString &caption, const QFont &font, const Look
 {
     m_text.fitTo(size.height());
     setFont(font);
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(look.link ? Qt::TabFocus : Qt::NoFocus);
     setAccessibleName(caption);
     setAttribute(Qt::WA_OpaquePaintEvent, !look.transparent);
 }
@@ -32,6 +33,13 @@ void LabelControl::paintEvent(QPaintEvent *)
     m_text.draw(painter, QPointF(textInset(m_look), 0));
     if (m_look.border) {
         painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+    if (m_focusShown) {
+        QPen dotted(m_look.text, 1);
+        dotted.setDashPattern({1, 1}); // every other pixel, the classic focus outline
+        painter.setPen(dotted);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
@@ -50,6 +58,35 @@ void LabelControl::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
     if (click)
         emit clicked();
+}
+
+void LabelControl::keyPressEvent(QKeyEvent *event)
+{
+    const int key = event->key();
+    if (m_look.link && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
+        && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
+        event->accept();
+        if (!m_focusShown) { // the keyboard is in use: from now on the focus shows
+            m_focusShown = true;
+            update();
+        }
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void LabelControl::focusInEvent(QFocusEvent *event)
+{
+    const Qt::FocusReason reason = event->reason();
+    m_focusShown = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    QWidget::focusInEvent(event);
+}
+
+void LabelControl::focusOutEvent(QFocusEvent *event)
+{
+    m_focusShown = false;
+    QWidget::focusOutEvent(event);
 }
 
 void LabelControl::press()

@@ -6,7 +6,10 @@
 #include <QWidget>
 
 // A windowless label: drawn beneath the windowed controls of its container, clickable over its
-// whole box (also where it is transparent), never focused.
+// whole box (also where it is transparent). A link label takes the keyboard focus from Tab
+// (never from a click, so that a mouse user sees it as before), is clicked with Enter or Space
+// and shows a dotted outline while the keyboard has moved the focus to it, as classic desktops
+// show focus cues only once the keyboard is in use; other labels take none.
 class LabelControl : public QWidget
 {
     Q_OBJECT
@@ -36,10 +39,14 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QString m_caption;
     Look m_look;
     WrappedText m_text;
     bool m_pressed = false;
+    bool m_focusShown = false;
 };

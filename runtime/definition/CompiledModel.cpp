@@ -8,7 +8,7 @@ namespace CompiledModel {
 namespace {
 
 constexpr quint32 magic = 0x41494D44; // "AIMD"
-constexpr quint16 version = 1;
+constexpr quint16 version = 2;
 
 void put(QDataStream &out, const ColourSpec &colour)
 {
@@ -127,6 +127,7 @@ void put(QDataStream &out, const ControlRecord &r)
     out << bool(r.picture);
     if (r.picture)
         out << r.picture->source << qint32(r.picture->format) << r.picture->pixels << r.picture->resourcePath;
+    out << r.description;
     out << r.stretch << r.entries << r.text << qint32(r.maximum) << qint32(r.smallChange) << qint32(r.largeChange)
         << qint32(r.lineWidth);
     out << quint32(r.handler.size());
@@ -170,6 +171,7 @@ public:
             picture.format = PictureFormat(format);
             r.picture = picture;
         }
+        m_in >> r.description;
         m_in >> r.stretch >> r.entries >> r.text >> maximum >> small >> large >> width;
         r.maximum = maximum;
         r.smallChange = small;

@@ -48,7 +48,7 @@ void readAt(DefinitionReader &reader, const DefinitionNode &value, ControlRecord
 
 #define READ(body) [](DefinitionReader &r, const DefinitionNode &v, ControlRecord &c) { body; }
 
-const std::array<PropertySpec, 24> table = {{
+const std::array<PropertySpec, 25> table = {{
     {"box", everyKindButLine, false, readBox},
     {"at", kindBit(K::Picture), false, readAt},
     {"ends", kindBit(K::Line), false, READ({
@@ -69,6 +69,9 @@ const std::array<PropertySpec, 24> table = {{
     {"font", lettered, true, READ(c.font = r.font(v))},
     {"image", kindBit(K::Picture), false, readPicture},
     {"stretch", kindBit(K::Picture), true, READ(c.stretch = r.boolean(v))},
+    // What a picture shows, in a phrase, for a pupil who cannot see it: its accessible name. A
+    // formula picture is described by the spoken form its source gives.
+    {"describe", kindBit(K::Picture), false, READ(c.description = r.text(v))},
     {"entries", kindBit(K::DropDownList), false, READ(c.entries = r.textList(v))},
     {"text", kindBit(K::DropDownList), false, READ(c.text = r.text(v))},
     {"max", kindBit(K::VScrollBar), false, READ(c.maximum = r.integer(v, 0, Bounds::scrollValue))},

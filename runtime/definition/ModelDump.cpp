@@ -57,7 +57,7 @@ void dumpRecord(QTextStream &out, const ControlRecord &r, int depth)
         << "/" << r.largeChange << " lw=" << r.lineWidth;
     if (r.picture)
         out << " pic=" << r.picture->source << ";" << int(r.picture->format) << ";" << r.picture->pixels.width() << "x"
-            << r.picture->pixels.height() << ";" << r.picture->resourcePath;
+            << r.picture->pixels.height() << ";" << r.picture->resourcePath << " describe=[" << r.description << "]";
     out << "\n";
     for (const Step &step : r.handler) {
         out << pad << "  > " << step.type->word;

@@ -95,6 +95,7 @@ struct ControlRecord {
     bool border = false; // labels: single border; frames: group box (set true by default for frames)
     FontSpec font;
     std::optional<PictureSpec> picture;
+    QString description; // pictures: what it shows, in words, for those who cannot see it
     bool stretch = false;
     QStringList entries;
     QString text;

@@ -1,5 +1,6 @@
 #include "FormulaPicture.h"
 
+#include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QPainterPath>
@@ -280,11 +281,13 @@ Box layout(const Node &node, qreal px)
     return {};
 }
 
+const QLatin1String spokenKey("spoken:");
+
 QString formulaLine(const QString &source)
 {
     for (const QString &line : source.split(QLatin1Char('\n'))) {
         const QString trimmed = line.trimmed();
-        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')))
+        if (!trimmed.isEmpty() && !trimmed.startsWith(QLatin1Char('#')) && !trimmed.startsWith(spokenKey))
             return trimmed;
     }
     return {};
@@ -321,6 +324,28 @@ std::optional<Painting> fromSource(const QString &source, QString *error)
         box.draw(painter, QPointF((size.width() - box.width) / 2, (size.height() - box.height()) / 2 + box.ascent));
         painter.restore();
     };
+}
+
+QString spokenForm(const QString &source)
+{
+    for (const QString &line : source.split(QLatin1Char('\n'))) {
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(spokenKey))
+            return trimmed.mid(spokenKey.size()).trimmed();
+    }
+    return {};
+}
+
+void describeFormulaPictures(std::vector<ControlRecord> &records, const QString &artRoot)
+{
+    for (ControlRecord &record : records) {
+        describeFormulaPictures(record.children, artRoot);
+        if (!record.picture || !record.description.isEmpty() || !record.picture->source.endsWith(QLatin1String(".formula")))
+            continue;
+        QFile source(artRoot + QLatin1Char('/') + record.picture->source);
+        if (source.open(QIODevice::ReadOnly))
+            record.description = spokenForm(QString::fromUtf8(source.readAll()));
+    }
 }
 
 } // namespace FormulaPicture

@@ -1,6 +1,7 @@
 // Checks every screen definition, writes its compiled model, renders every picture it holds
 // and the application icon into the build tree and writes the resource list that embeds them:
 // artwork <source root> <output folder> <application icon SVG>.
+#include "FormulaPicture.h"
 #include "PictureRenderer.h"
 #include "ScreenExtensions.h"
 
@@ -76,7 +77,9 @@ int main(int argc, char *argv[])
         const QString model = out.filePath(compiledModelPath(screen.id));
         QDir().mkpath(QFileInfo(model).path());
         QSaveFile modelFile(model);
-        const QByteArray modelBytes = CompiledModel::write(*loaded.definition);
+        ScreenDefinition described = *loaded.definition;
+        FormulaPicture::describeFormulaPictures(described.controls, root + QStringLiteral("/content/art"));
+        const QByteArray modelBytes = CompiledModel::write(described);
         if (!modelFile.open(QIODevice::WriteOnly) || modelFile.write(modelBytes) != modelBytes.size() || !modelFile.commit())
             faults << QStringLiteral("cannot write %1").arg(model);
         embedded << compiledModelPath(screen.id);
