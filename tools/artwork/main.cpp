@@ -79,6 +79,19 @@ int main(int argc, char *argv[])
         QSaveFile modelFile(model);
         ScreenDefinition described = *loaded.definition;
         FormulaPicture::describeFormulaPictures(described.controls, root + QStringLiteral("/content/art"));
+        // A pupil who cannot see a picture hears its description: none may be left without.
+        std::function<void(const std::vector<ControlRecord> &)> undescribed = [&](const std::vector<ControlRecord> &records) {
+            for (const ControlRecord &record : records) {
+                undescribed(record.children);
+                if (record.picture && record.description.isEmpty())
+                    faults << QStringLiteral("%1:%2: control '%3': the picture is not described (`describe:`, or "
+                                             "`spoken:` in its formula)")
+                                  .arg(text->file)
+                                  .arg(record.line)
+                                  .arg(record.ref().text());
+            }
+        };
+        undescribed(described.controls);
         const QByteArray modelBytes = CompiledModel::write(described);
         if (!modelFile.open(QIODevice::WriteOnly) || modelFile.write(modelBytes) != modelBytes.size() || !modelFile.commit())
             faults << QStringLiteral("cannot write %1").arg(model);
