@@ -1,5 +1,6 @@
 #include "ScreenBuilder.h"
 
+#include "AnswerNames.h"
 #include "ButtonKeys.h"
 #include "ReadingOrder.h"
 #include "FontFaces.h"
@@ -346,6 +347,7 @@ std::unique_ptr<ScreenWindow> ScreenBuilder::build(std::shared_ptr<const ScreenD
     Build build(*screen, m_source, m_host, *pictures);
     build.container(screen.get(), definition->controls);
     build.finishFocus();
+    nameAnswersByTheirQuestions(*screen);
     addButtonKeys(*screen);
     return screen;
 }

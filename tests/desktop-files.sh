@@ -87,7 +87,8 @@ deb)
     done
     dpkg-deb -x "$deb" "$scratch/root"
     check_tree "$scratch/root"
-    nm -D "$scratch/root/usr/bin/fizyka7" | grep -q " U __stack_chk_fail" || fail "the program has no stack protector"
+    symbols=$(nm -D "$scratch/root/usr/bin/fizyka7") # whole, as grep -q would end nm early under pipefail
+    grep -q " U __stack_chk_fail" <<<"$symbols" || fail "the program has no stack protector"
     # Debian's own check of packages, with its pedantic and informational notes: it must have
     # nothing to say (the overrides the package ships give their reasons).
     report=$(lintian --pedantic --display-info "$deb" 2>&1) || fail "$report"

@@ -1,8 +1,10 @@
 #include "ScreenHarness.h"
+#include "controls/FrameControl.h"
 #include "controls/ScrollBarControl.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QComboBox>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTest>
@@ -26,6 +28,11 @@ private slots:
     void keysClickTheButtonOfTheirCaption_data();
     void keysClickTheButtonOfTheirCaption();
     void everyWindowCarriesTheAidsIcon();
+    void tabReachesEveryControlInView_data();
+    void tabReachesEveryControlInView();
+    void aLinkIsClickedFromTheKeyboard();
+    void sentencesAreReadWhole_data();
+    void sentencesAreReadWhole();
 };
 
 namespace {
@@ -52,6 +59,20 @@ void recordShows(QAccessibleEvent *event)
     shownLabels.push_back({event->object(), iface->role(), iface->text(QAccessible::Name)});
 }
 
+// Whether the pupil sees the control whole: its middle and its corners are the control's own
+// pixels, inside the window and not under the button bar or the bottom strip.
+bool seenWhole(ScreenWindow *window, QWidget *control)
+{
+    const QRect box(control->mapTo(window, QPoint()), control->size());
+    for (const QPoint &p : {box.center(), box.topLeft() + QPoint(1, 1), box.topRight() + QPoint(-1, 1),
+                            box.bottomLeft() + QPoint(1, -1), box.bottomRight() + QPoint(-1, -1)}) {
+        QWidget *hit = window->rect().contains(p) ? window->childAt(p) : nullptr;
+        if (hit != control && !control->isAncestorOf(hit))
+            return false;
+    }
+    return true;
+}
+
 ScreenId screenNamed(const QString &name)
 {
     const auto id = ScreenCatalog::fromName(name);
@@ -74,7 +95,10 @@ void TestDesktop::controlsReportTheirRoleAndCaption_data()
         QTest::newRow(tag) << screen << control << index << int(role) << QString::fromUtf8(name);
     };
     row("title window", "vstup", "", -1, QAccessible::Window, "Електронний посібник з фізики, 7 клас");
-    row("contents window", "zmisttem", "", -1, QAccessible::Window, "електронний посібник з фізики, 7 клас");
+    // A window's name adds the page's own heading (its frame's caption) to the caption.
+    row("contents window", "zmisttem", "", -1, QAccessible::Window,
+        "електронний посібник з фізики, 7 клас: вибери тему, клацнувши по ній лівою кнопкою миші");
+    row("page window", "vl_sv", "", -1, QAccessible::Window, "Електронний посібник з фізики, 7 клас: Властивості світла");
     row("push button", "vstup", "zmist", -1, QAccessible::PushButton, "розпочати роботу з посібником ");
     row("link label", "vstup", "Label4", -1, QAccessible::Link, "про автора");
     row("label", "vstup", "Label3", -1, QAccessible::StaticText, "електронний посібник");
@@ -85,8 +109,11 @@ void TestDesktop::controlsReportTheirRoleAndCaption_data()
     row("scroll bar", "zmisttem", "VScroll1", -1, QAccessible::ScrollBar, "");
     row("check box", "zz1", "Check2", -1, QAccessible::CheckBox, "стіл");
     row("option button", "zz1", "Option2", 0, QAccessible::RadioButton, "1 мл");
-    row("drop-down list", "zz1", "Combo1", -1, QAccessible::ComboBox, "");
-    row("text box", "zz1", "Text1", -1, QAccessible::EditableText, "");
+    // An answer that has no caption of its own is named by its question.
+    row("drop-down list", "zz1", "Combo1", -1, QAccessible::ComboBox,
+        "2. Вибери зі списку, до якого виду фізичних явищ належить кожен приклад.");
+    row("text box", "zz1", "Text1", -1, QAccessible::EditableText,
+        "5. Познач цифрою, до якого світу належить об'єкт: 1 – мікросвіт, 2 – макросвіт, 3 – мегасвіт.");
     row("line", "zz1", "Line1", -1, QAccessible::Separator, "");
     row("page button", "zz1", "Command2", -1, QAccessible::PushButton, "назад");
     row("feedback label, right", "zz1", "p2", -1, QAccessible::Notification, "молодець");
@@ -268,6 +295,115 @@ void TestDesktop::everyWindowCarriesTheAidsIcon()
             QCOMPARE(icon.pixmap(side).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
         }
         h.registry->hideScreen(info.id);
+    }
+}
+
+// On a test, the keyboard starts on the first control in view and Tab walks every control once,
+// top to bottom, each brought into view as it is reached (the page follows through its bar).
+void TestDesktop::tabReachesEveryControlInView_data()
+{
+    QTest::addColumn<QString>("screen");
+    for (const char *test : {"zz1", "zz2", "zz3"})
+        QTest::newRow(test) << test;
+}
+
+void TestDesktop::tabReachesEveryControlInView()
+{
+    QFETCH(QString, screen);
+    ScreenHarness h;
+    ScreenWindow *window = h.show(screenNamed(screen));
+    QVERIFY(window);
+    QWidget *first = window->focusWidget();
+    QVERIFY(first);
+    QVERIFY2(seenWhole(window, first), qPrintable(first->objectName()));
+    const int startValue = window->pageScrollBar()->value();
+    QSet<QWidget *> reached{first};
+    QWidget *previous = first;
+    int pageMoves = 0;
+    for (int step = 0; step < 400; ++step) {
+        const int value = window->pageScrollBar()->value();
+        h.key(screenNamed(screen), Qt::Key_Tab);
+        QWidget *now = window->focusWidget();
+        QVERIFY(now);
+        if (now == first)
+            break;
+        QVERIFY2(!reached.contains(now), qPrintable(now->objectName()));
+        reached.insert(now);
+        pageMoves += window->pageScrollBar()->value() != value;
+        // Inside the page, each Tab goes down or along its row; then to the bars beside it.
+        auto *frame = h.frame(screenNamed(screen));
+        if (frame->isAncestorOf(now) && frame->isAncestorOf(previous)) {
+            const QRect a(previous->mapTo(frame, QPoint()), previous->size()), b(now->mapTo(frame, QPoint()), now->size());
+            QVERIFY2(b.top() >= a.top() - a.height() / 2 && (b.top() > a.top() + a.height() / 2 || b.left() > a.left()),
+                     qPrintable(QStringLiteral("%1 after %2").arg(now->objectName(), previous->objectName())));
+            QVERIFY2(seenWhole(window, now), qPrintable(now->objectName() + QStringLiteral(" is out of view")));
+        }
+        previous = now;
+    }
+    QCOMPARE(window->focusWidget(), first);
+    QVERIFY(pageMoves > 0);
+    QVERIFY(window->pageScrollBar()->value() != startValue || pageMoves > 1);
+    // Every answer control of the page was reached.
+    for (QWidget *control : h.frame(screenNamed(screen))->findChildren<QWidget *>())
+        if ((control->focusPolicy() & Qt::TabFocus) && control->isVisibleTo(window) && !control->focusProxy()
+            && !qobject_cast<QComboBox *>(control->parentWidget()))
+            QVERIFY2(reached.contains(control), qPrintable(control->objectName() + QStringLiteral(" never reached")));
+}
+
+// A link label takes the focus from Tab, shows it, and Enter clicks it.
+void TestDesktop::aLinkIsClickedFromTheKeyboard()
+{
+    ScreenHarness h;
+    ScreenWindow *page = h.show(ScreenId::nauka);
+    QWidget *link = h.control(ScreenId::nauka, QStringLiteral("Label6")); // "механічні,"
+    const QImage before = link->grab().toImage();
+    for (int i = 0; i < 40 && page->focusWidget() != link; ++i)
+        h.key(ScreenId::nauka, Qt::Key_Tab);
+    QCOMPARE(page->focusWidget(), link);
+    QVERIFY2(link->grab().toImage() != before, "the focused link shows no outline");
+    h.key(ScreenId::nauka, Qt::Key_Return);
+    QCOMPARE(h.visibleScreens(), (QStringList{QStringLiteral("nauka"), QStringLiteral("meh_yav")}));
+}
+
+// A sentence is read with what lies over its runs of blanks: a formula by its spoken form, a
+// letter, a raised number as a superscript; an answer control's description says its item.
+void TestDesktop::sentencesAreReadWhole_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("text");
+    QTest::addColumn<QString>("read");
+    const auto row = [](const char *tag, const char *screen, const char *control, QAccessible::Text text, const char *read) {
+        QTest::newRow(tag) << screen << control << int(text) << QString::fromUtf8(read);
+    };
+    row("letter and formula", "linza", "Label29", QAccessible::Name,
+        "Оптичну силу позначають літерою D і розраховують за формулою: D дорівнює одиниця, поділена на F.");
+    row("superscript", "zz1", "Label25", QAccessible::Name,
+        "7. Знайди площу фігури на малюнку, якщо площа кожної клітинки дорівнює 1 см².");
+    row("list beside its words", "zz1", "Combo1", QAccessible::Description, "Запитання 2: шелестить листя");
+    row("box before its unit", "zz1", "Text10", QAccessible::Description, "Запитання 7 (см²)");
+    row("check box", "zz1", "Check2", QAccessible::Description,
+        "Запитання 1: Познач ліворуч від риски слова, що означають фізичні тіла, а праворуч – фізичні явища.");
+}
+
+void TestDesktop::sentencesAreReadWhole()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(int, text);
+    QFETCH(QString, read);
+    ScreenHarness h;
+    QVERIFY(h.show(screenNamed(screen)));
+    QAccessibleInterface *iface = accessible(h, screenNamed(screen), control);
+    QVERIFY(iface);
+    QCOMPARE(iface->text(QAccessible::Text(text)), read);
+    // What is read into the sentence is not read again on its own.
+    if (control.startsWith(QLatin1String("Label"))) {
+        QAccessibleInterface *container = iface->parent();
+        for (int i = 0; i < container->childCount(); ++i)
+            QVERIFY2(container->child(i)->role() != QAccessible::Graphic
+                         || !read.contains(container->child(i)->text(QAccessible::Name)),
+                     qPrintable(container->child(i)->text(QAccessible::Name)));
     }
 }
 

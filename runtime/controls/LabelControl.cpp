@@ -7,14 +7,14 @@
 namespace {
 
 // A bordered label keeps its text clear of the border line.
-int textInset(const LabelControl::Look &look) { return look.border ? 1 : 0; }
+int insetOf(const LabelControl::Look &look) { return look.border ? 1 : 0; }
 
 } // namespace
 
 LabelControl::LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size,
                            QWidget *parent)
     : QWidget(parent), m_caption(caption), m_look(look),
-      m_text(caption, font, size.width() - 2 * textInset(look), look.centred)
+      m_text(caption, font, size.width() - 2 * insetOf(look), look.centred)
 {
     m_text.fitTo(size.height());
     setFont(font);
@@ -23,6 +23,8 @@ LabelControl::LabelControl(const QString &caption, const QFont &font, const Look
     setAttribute(Qt::WA_OpaquePaintEvent, !look.transparent);
 }
 
+int LabelControl::textInset() const { return insetOf(m_look); }
+
 void LabelControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -30,19 +32,14 @@ void LabelControl::paintEvent(QPaintEvent *)
         painter.fillRect(rect(), m_look.background);
     painter.setPen(m_look.text);
     // Lines below the box's bottom are cut off there: the widget clips to its box.
-    m_text.draw(painter, QPointF(textInset(m_look), 0));
+    m_text.draw(painter, QPointF(insetOf(m_look), 0));
     if (m_look.border) {
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (m_focusShown) {
-        QPen dotted(m_look.text, 1);
-        dotted.setDashPattern({1, 1}); // every other pixel, the classic focus outline
-        painter.setPen(dotted);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
-    }
+    if (m_focusCue.shown())
+        FocusCue::draw(painter, rect(), m_look.text);
 }
 
 void LabelControl::mousePressEvent(QMouseEvent *event)
@@ -66,10 +63,7 @@ void LabelControl::keyPressEvent(QKeyEvent *event)
     if (m_look.link && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         event->accept();
-        if (!m_focusShown) { // the keyboard is in use: from now on the focus shows
-            m_focusShown = true;
-            update();
-        }
+        m_focusCue.keyUsed(*this);
         emit clicked();
         return;
     }
@@ -78,14 +72,13 @@ void LabelControl::keyPressEvent(QKeyEvent *event)
 
 void LabelControl::focusInEvent(QFocusEvent *event)
 {
-    const Qt::FocusReason reason = event->reason();
-    m_focusShown = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+    m_focusCue.focusIn(*event);
     QWidget::focusInEvent(event);
 }
 
 void LabelControl::focusOutEvent(QFocusEvent *event)
 {
-    m_focusShown = false;
+    m_focusCue.focusOut();
     QWidget::focusOutEvent(event);
 }
 

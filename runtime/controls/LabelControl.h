@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FocusCue.h"
 #include "WrappedText.h"
 
 #include <QColor>
@@ -8,8 +9,7 @@
 // A windowless label: drawn beneath the windowed controls of its container, clickable over its
 // whole box (also where it is transparent). A link label takes the keyboard focus from Tab
 // (never from a click, so that a mouse user sees it as before), is clicked with Enter or Space
-// and shows a dotted outline while the keyboard has moved the focus to it, as classic desktops
-// show focus cues only once the keyboard is in use; other labels take none.
+// and shows its focus (FocusCue); other labels take none.
 class LabelControl : public QWidget
 {
     Q_OBJECT
@@ -27,6 +27,8 @@ public:
 
     QString caption() const { return m_caption; }
     const WrappedText &wrapped() const { return m_text; }
+    // Where the text starts across the box: clear of a border.
+    int textInset() const;
     bool isLink() const { return m_look.link; }
     bool isRevealed() const { return m_look.revealed; }
     // What a click does, for a screen reader's press action: nothing while the label is hidden.
@@ -48,5 +50,5 @@ private:
     Look m_look;
     WrappedText m_text;
     bool m_pressed = false;
-    bool m_focusShown = false;
+    FocusCue m_focusCue;
 };

@@ -40,6 +40,7 @@ void ScrollBarControl::paintEvent(QPaintEvent *event)
     // the bar is drawn as it stands.
     if (underMouse() || isSliderDown() || repeatAction() != SliderNoAction) {
         QScrollBar::paintEvent(event);
+        paintFocus();
         return;
     }
     QStyleOptionSlider option; // as the bar fills it in, with no part lit
@@ -51,4 +52,35 @@ void ScrollBarControl::paintEvent(QPaintEvent *event)
     m_drawing.paint(*this, lookOf(option), ground, [&](QPainter &painter) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     });
+    paintFocus();
+}
+
+// Over the thumb, inside its edge, where the bar's drawing (kept or not) stays as it was.
+void ScrollBarControl::paintFocus()
+{
+    if (!m_focusCue.shown())
+        return;
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    const QRect thumb = style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+    QPainter painter(this);
+    FocusCue::draw(painter, thumb.adjusted(2, 2, -2, -2), palette().color(QPalette::WindowText));
+}
+
+void ScrollBarControl::focusInEvent(QFocusEvent *event)
+{
+    m_focusCue.focusIn(*event);
+    QScrollBar::focusInEvent(event);
+}
+
+void ScrollBarControl::focusOutEvent(QFocusEvent *event)
+{
+    m_focusCue.focusOut();
+    QScrollBar::focusOutEvent(event);
+}
+
+void ScrollBarControl::keyPressEvent(QKeyEvent *event)
+{
+    m_focusCue.keyUsed(*this);
+    QScrollBar::keyPressEvent(event);
 }

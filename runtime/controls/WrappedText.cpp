@@ -84,4 +84,38 @@ int WrappedText::linesShownIn(qreal boxHeight) const
     return shown;
 }
 
+std::vector<WrappedText::Slot> WrappedText::inlinePlaces() const
+{
+    const QString &text = m_layout->text();
+    auto isBlank = [](QChar c) { return c == QLatin1Char(' ') || c == QChar(0x2009) || c == QChar(0x200A); };
+    std::vector<Slot> found;
+    for (int i = 0; i < m_layout->lineCount(); ++i) {
+        const QTextLine line = m_layout->lineAt(i);
+        const int from = line.textStart(), to = from + line.textLength();
+        for (int at = from; at < to;) {
+            int end = at;
+            while (end < to && isBlank(text.at(end)))
+                ++end;
+            if (end - at >= 2)
+                found.push_back({i, at, end, line.cursorToX(at), line.cursorToX(end)});
+            at = end > at ? end : at + 1;
+        }
+        if (to > from && !text.at(to - 1).isSpace()) // ends with its last word
+            found.push_back({i, to, to, line.cursorToX(to), line.cursorToX(to)});
+    }
+    return found;
+}
+
+std::pair<qreal, qreal> WrappedText::band(int line) const
+{
+    const QTextLine l = m_layout->lineAt(line);
+    return {l.y(), l.y() + l.height()};
+}
+
+qreal WrappedText::baseline(int line) const
+{
+    const QTextLine l = m_layout->lineAt(line);
+    return l.y() + l.ascent();
+}
+
 void WrappedText::draw(QPainter &painter, const QPointF &topLeft) const { m_layout->draw(&painter, topLeft); }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QTextLayout>
 #include <memory>
+#include <vector>
 
 class QPainter;
 
@@ -25,6 +26,18 @@ public:
     // How many lines a box of this height shows whole, down to the lowest drawn pixel of each.
     int linesShownIn(qreal boxHeight) const;
     void draw(QPainter &painter, const QPointF &topLeft) const;
+
+    // A place of a line where an inline symbol may stand: a run of two or more blanks, or the
+    // line's end where it ends with a word (start == end); x in the text's own coordinates.
+    struct Slot {
+        int line;
+        int start, end; // positions in the text
+        qreal left, right;
+    };
+    std::vector<Slot> inlinePlaces() const;
+    // A line's band (from its top, as tall as the line) and its baseline, in the text's coordinates.
+    std::pair<qreal, qreal> band(int line) const;
+    qreal baseline(int line) const;
 
 private:
     std::unique_ptr<QTextLayout> m_layout;
