@@ -1,5 +1,6 @@
 #include "FontFaces.h"
 #include "ScreenHarness.h"
+#include "controls/InlineOverlays.h"
 #include "controls/LabelControl.h"
 #include "controls/PictureControl.h"
 
@@ -389,6 +390,7 @@ void TestOverlays::overlaysSitInTheirRuns()
                 places.push_back({i, to, to, sentence.origin.x() + line.cursorToX(to), sentence.origin.x() + line.cursorToX(to)});
         }
 
+        const std::vector<InlineOverlays::Overlay> overlays = InlineOverlays::of(*label);
         std::vector<Pairing> pairings;
         bool misfitting = false;
         for (QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
@@ -401,18 +403,14 @@ void TestOverlays::overlaysSitInTheirRuns()
             const Ink ink = inkOf(other, 0);
             if (ink.bounds.isEmpty())
                 continue;
-            // The line whose band the overlay's ink shares most.
+            // The run the overlay is read into (and a screen reader reads it there): the program's
+            // own pairing, which these measures hold to what the bundled face draws.
+            const auto paired = std::find_if(overlays.begin(), overlays.end(),
+                                             [&](const InlineOverlays::Overlay &o) { return o.control == other; });
             int best = -1;
-            qreal shared = 0;
-            for (int i = 0; i < sentence.layout->lineCount(); ++i) {
-                const QTextLine line = sentence.layout->lineAt(i);
-                const qreal top = sentence.origin.y() + line.y(), bottom = top + line.height();
-                const qreal overlap = std::min<qreal>(bottom, ink.bounds.bottom() + 1) - std::max<qreal>(top, ink.bounds.top());
-                if (overlap > shared)
-                    shared = overlap, best = i;
-            }
-            if (best < 0)
-                continue;
+            for (const Slot &candidate : places)
+                if (paired != overlays.end() && candidate.start == paired->start && candidate.end == paired->end)
+                    best = candidate.line;
             // A picture above the sentence hides the text under its whole box, so its box is its edge.
             const QObjectList &stack = label->parentWidget()->children();
             const bool opaque = qobject_cast<PictureControl *>(other) && stack.indexOf(other) > stack.indexOf(label);
@@ -421,12 +419,10 @@ void TestOverlays::overlaysSitInTheirRuns()
             const Slot *slot = nullptr;
             qreal distance = 0;
             for (const Slot &candidate : places) {
-                if (candidate.line != best)
+                if (best < 0 || candidate.start != paired->start || candidate.end != paired->end)
                     continue;
-                const qreal d = middle < candidate.left ? candidate.left - middle
-                                : middle > candidate.right ? middle - candidate.right : 0;
-                if (!slot || d < distance)
-                    slot = &candidate, distance = d;
+                slot = &candidate;
+                distance = middle < candidate.left ? candidate.left - middle : middle > candidate.right ? middle - candidate.right : 0;
             }
             int overlapping = 0;
             for (int y = edge.top(); y <= edge.bottom(); ++y)

@@ -87,7 +87,8 @@ std::vector<Overlay> of(const LabelControl &sentence)
             if (overlap > shared)
                 shared = overlap, line = i;
         }
-        if (line < 0)
+        // A picture of the line above that just touches the box is not laid over this text.
+        if (line < 0 || shared < std::min(box.height(), sentence.wrapped().band(line).second - sentence.wrapped().band(line).first) / 3)
             continue;
         const qreal middle = box.center().x() - sentence.textInset();
         const WrappedText::Slot *best = nullptr;
