@@ -201,8 +201,10 @@ private:
             auto *bar = new ScrollBarControl(record.maximum, record.smallChange, record.largeChange, parent);
             bar->setGeometry(box);
             QObject::connect(bar, &QScrollBar::valueChanged, bar, [run = handler(record)](int value) { run(value); });
-            if (!record.handler.empty()) // the bar that moves the page; the wheel turns it
+            if (!record.handler.empty()) { // the bar that moves the page; the wheel turns it
                 m_screen.setPageScrollBar(bar, scrolledFrame(record));
+                bar->setAccessibleName(QStringLiteral("прокрутка сторінки"));
+            }
             return bar;
         }
         }

@@ -106,7 +106,7 @@ void TestDesktop::controlsReportTheirRoleAndCaption_data()
     row("frame", "zmisttem", "Frame1", -1, QAccessible::Grouping, "вибери тему, клацнувши по ній лівою кнопкою миші");
     row("contents entry", "zmisttem", "Label2", -1, QAccessible::Link,
         "Фізика - наука про природу. Методи дослідження фізичних явищ");
-    row("scroll bar", "zmisttem", "VScroll1", -1, QAccessible::ScrollBar, "");
+    row("scroll bar", "zmisttem", "VScroll1", -1, QAccessible::ScrollBar, "прокрутка сторінки");
     row("check box", "zz1", "Check2", -1, QAccessible::CheckBox, "стіл");
     row("option button", "zz1", "Option2", 0, QAccessible::RadioButton, "1 мл");
     // An answer that has no caption of its own is named by its question.
