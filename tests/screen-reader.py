@@ -167,6 +167,10 @@ def main():
                            f"the page {page} did not come after {seen[-1:] or 'the contents'}")
         seen.append(shown[0].name)
         check_reading_order(shown[0], page)
+        if page.startswith("zz"):
+            for acc in descendants(shown[0]):
+                if acc.getRoleName() in ("combo box", "text", "entry") and not acc.name:
+                    fail(f"{page}: the {acc.getRoleName()} '{acc.description}' has no name")
         if os.environ.get("AID_AT_DUMP"):
             dump(shown[0])
         if page == "nauka":
@@ -179,12 +183,6 @@ def main():
         if page != CHAIN[-1]:
             key("alt+Right")
 
-    # The last test: every answer control named by its question.
-    zz3 = windows()[0]
-    for acc in descendants(zz3):
-        if acc.getRoleName() in ("combo box", "text", "entry") and not acc.name:
-            fail(f"zz3: the {acc.getRoleName()} '{acc.description}' has no name")
-    check_reading_order(zz3, "zz3")
     # Back to the contents and to the first section's test; answer its first question.
     key("alt+Home")
     wait_until(lambda: len(windows()) == 1 and windows()[0].name == contents.name, "Alt+Home did not show the contents")
