@@ -86,8 +86,10 @@ private:
 
 int child(int argc, char *argv[], bool aid)
 {
-    if (aid)
+    if (aid) {
+        SingleInstance::startNoSessionBus();
         prepareAppearance();
+    }
     QApplication application(argc, argv);
     FirstPaint watcher;
     application.installEventFilter(&watcher);

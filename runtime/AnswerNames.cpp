@@ -16,6 +16,7 @@ struct Question {
     int top; // in the window
     QString item;
     const LabelControl *label;
+    mutable QString asked; // the question as read, made when an answer first needs it
 };
 
 QRect inWindow(const ScreenWindow &screen, const QWidget *control)
@@ -68,7 +69,9 @@ void nameAnswersByTheirQuestions(ScreenWindow &screen)
         if (!question)
             continue;
         const QString item = QStringLiteral("Запитання %1").arg(question->item);
-        const QString asked = InlineOverlays::spokenSentence(*question->label);
+        if (question->asked.isEmpty())
+            question->asked = InlineOverlays::spokenSentence(*question->label);
+        const QString &asked = question->asked;
         if (!named) {
             control->setAccessibleDescription(QStringLiteral("%1: %2").arg(item, QString(asked).remove(numbered)));
             continue;

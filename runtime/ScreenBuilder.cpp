@@ -191,6 +191,9 @@ private:
         case ControlKind::TextBox: {
             auto *edit = new QLineEdit(parent);
             edit->setMaxLength(std::numeric_limits<int>::max()); // a text box takes whatever is typed or pasted
+            // Qt's editing menu is English and an answer of a few characters needs none; the
+            // editing keys (Ctrl+C, Ctrl+V, Ctrl+Z) stay.
+            edit->setContextMenuPolicy(Qt::PreventContextMenu);
             edit->setFont(font);
             edit->setGeometry(box);
             QObject::connect(edit, &QLineEdit::textChanged, edit,

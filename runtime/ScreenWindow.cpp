@@ -138,6 +138,10 @@ void ScreenWindow::wheelEvent(QWheelEvent *event)
         event->ignore();
         return;
     }
+    if (m_pageScrollBar->isSliderDown()) { // while the thumb is held, the page moves with it alone
+        event->accept();
+        return;
+    }
     // Whole notches of 120; touchpads deliver parts of one, which are summed. The sums are taken
     // in 64 bits, where no delta a device can report (nor its product with the step) overflows.
     const qint64 sum = qint64(m_wheelRemainder) + event->angleDelta().y();

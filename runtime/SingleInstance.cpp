@@ -29,6 +29,12 @@ SingleInstance::SingleInstance(const QString &appId, std::function<void()> comeF
 {
 }
 
+void SingleInstance::startNoSessionBus()
+{
+    if (!sessionHasBus())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/dev/null/no-session-bus");
+}
+
 void SingleInstance::ask()
 {
     m_answer = std::async(std::launch::async, [this] { return askBus(); });

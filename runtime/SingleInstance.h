@@ -17,6 +17,13 @@ public:
     // appId is a reverse domain name, which is also the aid's bus name and object path.
     SingleInstance(const QString &appId, std::function<void()> comeForward, QObject *parent = nullptr);
 
+    // Without a session bus, the first part that asks for one (Qt's accessibility bridge, a
+    // desktop theme) would have D-Bus start one through dbus-launch, which writes under the home
+    // folder and outlives the aid. Called before QApplication is made, this points the aid at an
+    // address that cannot be reached, so that none is started and those parts stay off, as they
+    // would for any program in such a session.
+    static void startNoSessionBus();
+
     // Starts asking the bus on a thread of its own, so that the aid's start goes on meanwhile.
     void ask();
     // Waits for the answer: true if an aid that was already running took this start over, and

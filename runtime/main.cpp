@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
         return *answered;
     if (const auto refused = CommandLine::refuseWithoutDisplay(argc, argv))
         return *refused;
+    SingleInstance::startNoSessionBus();
     prepareAppearance();
     QApplication application(argc, argv);
     if (const auto refused = CommandLine::refuseLeftovers(QCoreApplication::arguments()))

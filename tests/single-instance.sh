@@ -78,10 +78,15 @@ for _ in $(seq 50); do [ "$(topmost)" = "$title" ] && break; sleep 0.1; done
 [ "$(topmost)" = "$title" ] || fail "the second start did not bring the aid to the front"
 [ "$(aid_windows | wc -l)" -eq 1 ] || fail "the second start opened a window: $(aid_windows | wc -l) are visible"
 
-# Without a session bus, starts know nothing of each other: a second title screen opens.
-"$program" &
+# Without a session bus, starts know nothing of each other: a second title screen opens. And no
+# bus is started for them: a dbus-launch that D-Bus would run to make one is never called.
+mkdir "$scratch/bin"
+printf '#!/bin/sh\necho "$*" >> "%s"\nexit 1\n' "$scratch/launched" >"$scratch/bin/dbus-launch"
+chmod +x "$scratch/bin/dbus-launch"
+PATH="$scratch/bin:$PATH" "$program" &
 started+=($!)
 wait_for_windows 2
+[ ! -e "$scratch/launched" ] || fail "a session bus was launched for the aid: dbus-launch $(cat "$scratch/launched")"
 
 [ -z "$(ls -A "$scratch/home")" ] || fail "the aid wrote into the home folder: $(ls -A "$scratch/home")"
 echo "ok: single instance"

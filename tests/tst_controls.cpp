@@ -7,7 +7,10 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QTest>
+#include <QTimer>
 
 // The controls of a fixture screen with real input: which control a click reaches, the events
 // of each interactive kind, focus order, and how label text is laid out in its box.
@@ -15,6 +18,8 @@ class TestControls : public QObject
 {
     Q_OBJECT
 private slots:
+    void noEnglishMenuOnARightClick_data();
+    void noEnglishMenuOnARightClick();
     void init();
     void cleanup() { m_h.reset(); }
     void clickReachesTheTopmostVisibleControl_data();
@@ -49,6 +54,47 @@ private:
     ScreenWindow *m_window = nullptr;
     static constexpr ScreenId id = ScreenId::lin;
 };
+
+// Qt's own menus (a scroll bar's "Scroll here", a field's "&Undo", "Cu&t") would be English:
+// a right click on a scroll bar, a text box or a list's field opens none.
+void TestControls::noEnglishMenuOnARightClick_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::newRow("scroll bar") << "zz1" << "VScroll1";
+    QTest::newRow("text box") << "zz1" << "Text1";
+    QTest::newRow("drop-down list") << "zz1" << "Combo1";
+}
+
+void TestControls::noEnglishMenuOnARightClick()
+{
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    ScreenHarness h;
+    const ScreenId id = *ScreenCatalog::fromName(screen);
+    ScreenWindow *window = h.show(id);
+    QVERIFY(window);
+    QWidget *target = h.control(id, control);
+    QVERIFY(target);
+    if (auto *list = qobject_cast<QComboBox *>(target))
+        target = list->lineEdit();
+    // As the window system delivers it: the press, then the context menu event where it was. A
+    // menu runs its own event loop; whatever popped up is noted and closed so the test goes on.
+    QString opened;
+    QTimer::singleShot(100, [&opened] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            for (QAction *action : popup->actions())
+                opened += action->text() + QLatin1Char(' ');
+            popup->close();
+        }
+    });
+    const QPoint at(target->width() / 2, target->height() / 2);
+    QTest::mouseClick(target, Qt::RightButton, {}, at);
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &menu);
+    QTest::qWait(150);
+    QVERIFY2(opened.isEmpty(), qPrintable(QStringLiteral("a menu opened: ") + opened));
+}
 
 void TestControls::init()
 {

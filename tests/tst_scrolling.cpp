@@ -15,6 +15,7 @@ private slots:
     void oneClickJumpsBetweenTheEnds_data();
     void oneClickJumpsBetweenTheEnds();
     void contentsShowTheirEntriesAtEachEnd();
+    void draggedThumbMovesTheFrameOnlyOnRelease_data();
     void draggedThumbMovesTheFrameOnlyOnRelease();
     void wheelScrollsByLinesOfText_data();
     void wheelScrollsByLinesOfText();
@@ -94,24 +95,42 @@ void TestScrolling::contentsShowTheirEntriesAtEachEnd()
     QCOMPARE(window->childAt(QPoint(100, stripTop + 4)), window->control("Frame2"));
 }
 
+// While the thumb is held nothing else moves the page (the wheel, the keys of the bar); on
+// release the page stands where the thumb was let go.
+void TestScrolling::draggedThumbMovesTheFrameOnlyOnRelease_data()
+{
+    QTest::addColumn<QString>("meanwhile");
+    for (const char *input : {"nothing", "wheel", "page down", "arrow down"})
+        QTest::newRow(input) << input;
+}
+
 void TestScrolling::draggedThumbMovesTheFrameOnlyOnRelease()
 {
+    QFETCH(QString, meanwhile);
     ScreenHarness h;
-    ScreenWindow *window = h.show(ScreenId::zmisttem);
+    h.show(ScreenId::zmisttem);
     ScrollBarControl *scroll = bar(h, ScreenId::zmisttem);
     QSignalSpy changes(scroll, &QScrollBar::valueChanged);
     const QPoint thumb(scroll->width() / 2, scroll->height() / 4); // the thumb covers half the track at 0
     QTest::mousePress(scroll, Qt::LeftButton, {}, thumb);
     QTest::mouseMove(scroll, thumb + QPoint(0, 150));
+    const int held = scroll->sliderPosition();
+    if (meanwhile == QLatin1String("wheel"))
+        h.wheel(ScreenId::zmisttem, QStringLiteral("Frame1"), -360);
+    else if (meanwhile == QLatin1String("page down"))
+        QTest::keyClick(scroll, Qt::Key_PageDown);
+    else if (meanwhile == QLatin1String("arrow down"))
+        QTest::keyClick(scroll, Qt::Key_Down);
     QCOMPARE(changes.count(), 0);
     QCOMPARE(h.frameTop(ScreenId::zmisttem), 120);
-    QVERIFY(scroll->sliderPosition() > 0);
+    QVERIFY(held > 0);
+    QCOMPARE(scroll->sliderPosition(), held);
     QTest::mouseRelease(scroll, Qt::LeftButton, {}, thumb + QPoint(0, 150));
     QCOMPARE(changes.count(), 1);
     const int value = scroll->value();
+    QCOMPARE(value, held);
     QVERIFY(value > 0 && value < 5000);
     QCOMPARE(h.frameTop(ScreenId::zmisttem), 120 - value);
-    Q_UNUSED(window);
 }
 
 void TestScrolling::wheelScrollsByLinesOfText_data()

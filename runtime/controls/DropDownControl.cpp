@@ -15,6 +15,8 @@ DropDownControl::DropDownControl(const QStringList &entries, const QString &text
     setEditText(text);
     setFocusPolicy(Qt::StrongFocus);
     lineEdit()->installEventFilter(this);
+    // No English editing menu on the field; its keys (Ctrl+C, Ctrl+V, Ctrl+Z) stay.
+    lineEdit()->setContextMenuPolicy(Qt::PreventContextMenu);
     // When its field loses the focus, a list would choose the entry whose text was typed there.
     disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
 }

@@ -13,6 +13,9 @@ ScrollBarControl::ScrollBarControl(int maximum, int smallChange, int largeChange
     setPageStep(largeChange);
     setTracking(false);
     setFocusPolicy(Qt::StrongFocus);
+    // Qt's menu of a scroll bar ("Scroll here", "Top", ...) is English and offers nothing the
+    // arrows, track and keys do not: the bar has none.
+    setContextMenuPolicy(Qt::PreventContextMenu);
 }
 
 void ScrollBarControl::wheelEvent(QWheelEvent *event) { event->ignore(); }
@@ -82,5 +85,9 @@ void ScrollBarControl::focusOutEvent(QFocusEvent *event)
 void ScrollBarControl::keyPressEvent(QKeyEvent *event)
 {
     m_focusCue.keyUsed(*this);
+    if (isSliderDown()) { // the page stays where the held thumb puts it until it is let go
+        event->accept();
+        return;
+    }
     QScrollBar::keyPressEvent(event);
 }
