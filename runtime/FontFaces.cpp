@@ -82,10 +82,13 @@ bool prepare()
     configurationReader().wait();
     configurationReader().thread = std::thread([] {
         FcConfig *config = FcConfigCreate();
+        if (!config)
+            return;
         const QByteArray conf = configuration();
-        if (config && FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcFalse) &&
+        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcFalse) &&
             FcConfigBuildFonts(config))
-            FcConfigSetCurrent(config);
+            FcConfigSetCurrent(config); // takes a reference of its own
+        FcConfigDestroy(config);       // ours: fontconfig frees the configuration when it is replaced
     });
     return true;
 }
