@@ -205,6 +205,10 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
     row("box far past any display", "  - {label: Label1, caption: \"a\", box: [0, 0, 4294967296, 100]}\n",
         at + "3: control 'Label1': 4294967296 is outside the allowed range 0 to 99999");
     row("bad colour", label + ", color: \"#12345\"}\n", at + "3: control 'Label1': '#12345' is neither #RRGGBB nor a system colour");
+    row("colour unquoted", "  - label: Label1\n    caption: \"a\"\n    box: [0, 0, 100, 100]\n    color: #FFFFC0\n",
+        at + "6: control 'Label1': expected a colour: write #RRGGBB in quotes, as an unquoted # starts a comment");
+    row("size with a decimal comma", label + ", font: MS Sans Serif 13,5}\n",
+        at + "3: control 'Label1': unknown property '5': a size with a fraction is written with a point (13.5), as a comma ends a property");
     row("font size between pixels", label + ", font: Arial 10}\n",
         at + "3: control 'Label1': font size 10 pt is not a whole number of pixels");
     row("font size not finite", label + ", font: Arial nan}\n",

@@ -4,12 +4,24 @@
 #include "DefinitionReader.h"
 #include "Twips.h"
 
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <new>
 
 namespace {
+
+// A number where a property's name should stand is most likely the fraction of a size written
+// with a comma ("13,5"), which a record in braces reads as the end of one property.
+QString withFractionHint(const QString &fault, const QString &key)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]+$"));
+    if (!number.match(key).hasMatch())
+        return fault;
+    return fault + QStringLiteral(": a size with a fraction is written with a point (13.5), as a comma ends a property");
+}
+
 
 QString subjectOf(const ControlRecord &record)
 {
@@ -212,7 +224,8 @@ Defaults Loader::readDefaults(const DefinitionNode *node, Defaults inherited)
                 const QString &key = values.keys()[qsizetype(k)];
                 const PropertySpec *property = ControlSchema::property(key);
                 if (!property || !(property->kinds & kindBit(*kind)))
-                    m_reader.fault(values.keyLine(k), QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(*kind), key));
+                    m_reader.fault(values.keyLine(k),
+                                   withFractionHint(QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(*kind), key), key));
                 else if (!property->defaultable)
                     m_reader.fault(values.keyLine(k), QStringLiteral("'%1' cannot be given as a default").arg(key));
                 else
@@ -249,9 +262,10 @@ bool Loader::ownProperties(const DefinitionNode &node, ControlKind kind, bool me
             continue;
         const PropertySpec *property = ControlSchema::property(key);
         if (!property) {
-            m_reader.fault(node.keyLine(i), QStringLiteral("unknown property '%1'").arg(key));
+            m_reader.fault(node.keyLine(i), withFractionHint(QStringLiteral("unknown property '%1'").arg(key), key));
         } else if (!(property->kinds & kindBit(kind))) {
-            m_reader.fault(node.keyLine(i), QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(kind), key));
+            m_reader.fault(node.keyLine(i),
+                           withFractionHint(QStringLiteral("%1 has no property '%2'").arg(ControlSchema::kindWord(kind), key), key));
         } else if (member && structural.contains(key)) {
             m_reader.fault(node.keyLine(i), QStringLiteral("'%1' belongs to the array, not to one member").arg(key));
         } else if (!structural.contains(key)) {

@@ -200,6 +200,9 @@ private:
             return;
         top.node.m_keys << top.key;
         top.node.m_keyLines.push_back(top.keyLine);
+        // An empty value is found where the next token starts; it stands on its key's line.
+        if (n.isNull())
+            n.m_line = top.keyLine;
         top.node.m_children.push_back(std::move(n));
     }
 

@@ -110,6 +110,10 @@ ColourSpec DefinitionReader::colour(const DefinitionNode &node)
         {QStringLiteral("highlight-text"), QPalette::HighlightedText},
     };
     static const QRegularExpression rgb(QStringLiteral("^#[0-9A-Fa-f]{6}$"));
+    if (node.isNull()) { // `color: #FFFFC0` unquoted: YAML reads the # as the start of a comment
+        fault(node, QStringLiteral("expected a colour: write #RRGGBB in quotes, as an unquoted # starts a comment"));
+        return {QColor(Qt::black)};
+    }
     if (!node.isScalar()) {
         fault(node, QStringLiteral("expected a colour"));
         return {QColor(Qt::black)};

@@ -65,11 +65,13 @@ int main(int argc, char *argv[])
 
     QStringList faults;
     QStringList embedded;
+    int read = 0;
     for (const ScreenInfo &screen : ScreenCatalog::all()) {
         const auto text = readDefinition(root, screen.id);
         if (!text)
             continue;
         const LoadResult loaded = loadScreenDefinition(*text, vocabulary);
+        ++read;
         faults += loaded.faults;
         if (!loaded.definition)
             continue;
@@ -139,6 +141,8 @@ int main(int argc, char *argv[])
         };
         visit(loaded.definition->controls, loaded.definition->window.background.resolve(palette));
     }
+    if (read == 0)
+        faults << QStringLiteral("%1/screens: no screen definition (screens/<family>/<screen>.yaml)").arg(root);
     renderApplicationIcon(QString::fromLocal8Bit(argv[3]), out, embedded, faults);
     for (const QString &fault : faults)
         std::fprintf(stderr, "%s\n", qPrintable(fault));
