@@ -12,6 +12,7 @@
 //                   printing the monotonic time of that paint in milliseconds as its last line
 #include "AidSession.h"
 #include "SingleInstance.h"
+#include "StartUp.h"
 #include "definition/CompiledModel.h"
 #include "Appearance.h"
 
@@ -86,10 +87,8 @@ private:
 
 int child(int argc, char *argv[], bool aid)
 {
-    if (aid) {
-        SingleInstance::startNoSessionBus();
-        prepareAppearance();
-    }
+    if (aid)
+        prepareStartUp();
     QApplication application(argc, argv);
     FirstPaint watcher;
     application.installEventFilter(&watcher);
@@ -198,7 +197,7 @@ double msToPaint(QWidget *&window, const std::function<void()> &show)
 
 int screens(int argc, char *argv[])
 {
-    prepareAppearance();
+    prepareStartUp();
     QApplication application(argc, argv);
     installAppearance(application);
     AidSession session;
@@ -255,7 +254,7 @@ int screens(int argc, char *argv[])
 // memory a discarded screen held comes back, so resident memory stays where it settled.
 int cycles(int argc, char *argv[])
 {
-    prepareAppearance();
+    prepareStartUp();
     QApplication application(argc, argv);
     installAppearance(application);
     AidSession session;

@@ -3,6 +3,7 @@
 #include "CommandLine.h"
 #include "ErrorMessage.h"
 #include "SingleInstance.h"
+#include "StartUp.h"
 
 #include <QApplication>
 
@@ -12,8 +13,7 @@ int main(int argc, char *argv[])
         return *answered;
     if (const auto refused = CommandLine::refuseWithoutDisplay(argc, argv))
         return *refused;
-    SingleInstance::startNoSessionBus();
-    prepareAppearance();
+    prepareStartUp();
     QApplication application(argc, argv);
     if (const auto refused = CommandLine::refuseLeftovers(QCoreApplication::arguments()))
         return *refused;

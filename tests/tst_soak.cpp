@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "StartUp.h"
 
 #include "Twips.h"
 #include "controls/FrameControl.h"
@@ -982,5 +983,14 @@ void TestSoak::randomInputKeepsTheInvariants()
     QVERIFY2(kept, qPrintable(soak.failure()));
 }
 
-QTEST_MAIN(TestSoak)
+// Started as the program starts, so that what the start-up makes (the font configuration among
+// it) is in the run that the leak check of a sanitized soak covers.
+int main(int argc, char *argv[])
+{
+    prepareStartUp();
+    QApplication application(argc, argv);
+    TestSoak soak;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&soak, argc, argv);
+}
 #include "tst_soak.moc"

@@ -1,0 +1,10 @@
+#include "StartUp.h"
+
+#include "Appearance.h"
+#include "SingleInstance.h"
+
+void prepareStartUp()
+{
+    SingleInstance::startNoSessionBus();
+    prepareAppearance();
+}
