@@ -205,6 +205,26 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
     row("box far past any display", "  - {label: Label1, caption: \"a\", box: [0, 0, 4294967296, 100]}\n",
         at + "3: control 'Label1': 4294967296 is outside the allowed range 0 to 99999");
     row("bad colour", label + ", color: \"#12345\"}\n", at + "3: control 'Label1': '#12345' is neither #RRGGBB nor a system colour");
+    // Boxes that show nothing, orders that clash, pictures out of reach or larger than any screen.
+    row("empty box", "  - {label: Label1, caption: \"a\", box: [0, 0, 0, 100]}\n",
+        at + "3: control 'Label1': the box is empty (0 x 100 twips)");
+    row("box outside its window", "  - {label: Label1, caption: \"a\", box: [6000, 0, 100, 100]}\n",
+        at + "3: control 'Label1': the box lies wholly outside its window");
+    row("box outside its frame",
+        "  - {frame: Frame1, caption: \"f\", box: [0, 0, 900, 900], controls: [{label: Label1, caption: \"a\", box: [1000, 0, 100, 100]}]}\n",
+        at + "3: control 'Label1': the box lies wholly outside its frame");
+    row("tab index twice",
+        "  - {button: Command1, caption: \"так\", box: [0, 0, 900, 300], tab: 1}\n"
+        "  - {button: Command2, caption: \"ні\", box: [0, 300, 900, 300], tab: 1}\n",
+        at + "4: control 'Command2': tab index 1 is also that of 'Command1'");
+    row("picture source outside the art", "  - {picture: Image1, at: [0, 0], image: {source: ../../etc/passwd, format: bmp24, pixels: [10, 10]}}\n",
+        at + "3: control 'Image1': '../../etc/passwd' is not a path under content/art/");
+    row("stretched picture larger than a screen",
+        "  - {picture: Image1, box: [0, 0, 40000, 300], stretch: true, image: {source: lin/a.svg, format: bmp24, pixels: [10, 10]}}\n",
+        at + "3: control 'Image1': a picture is drawn at most 2048 pixels (30720 twips) a side, more than any window or page shows; this one 40000 x 300 twips");
+    row("natural-size picture larger than a screen",
+        "  - {picture: Image1, at: [0, 0], image: {source: lin/a.svg, format: bmp24, pixels: [4000, 10]}}\n",
+        at + "3: control 'Image1': a picture is drawn at most 2048 pixels (30720 twips) a side, more than any window or page shows; this one 60000 x 150 twips");
     row("colour unquoted", "  - label: Label1\n    caption: \"a\"\n    box: [0, 0, 100, 100]\n    color: #FFFFC0\n",
         at + "6: control 'Label1': expected a colour: write #RRGGBB in quotes, as an unquoted # starts a comment");
     row("size with a decimal comma", label + ", font: MS Sans Serif 13,5}\n",

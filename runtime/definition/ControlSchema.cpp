@@ -33,6 +33,12 @@ void readPicture(DefinitionReader &reader, const DefinitionNode &value, ControlR
             return;
         }
     picture.source = reader.text(*value.find(u"source"));
+    // The artwork tool reads the source under content/art/ and nowhere else.
+    if (picture.source.isEmpty() || picture.source.startsWith(QLatin1Char('/')) || picture.source.contains(QLatin1Char('\\'))
+        || picture.source.split(QLatin1Char('/')).contains(QStringLiteral(".."))) {
+        reader.fault(*value.find(u"source"), QStringLiteral("'%1' is not a path under content/art/").arg(picture.source));
+        return;
+    }
     picture.format = static_cast<PictureFormat>(qMax(0, reader.choice(*value.find(u"format"), formats)));
     const auto size = reader.integers(*value.find(u"pixels"), 2, 1, Bounds::pictureSide);
     picture.pixels = QSize(size[0], size[1]);

@@ -60,6 +60,8 @@ private:
     void checkNames(const std::vector<ControlRecord> &controls);
     void checkReferences();
     void checkPictures(const std::vector<ControlRecord> &controls);
+    void checkLayout(const std::vector<ControlRecord> &controls, const QSize &container, const QString &holder);
+    void checkTabIndexes(const std::vector<ControlRecord> &controls);
 
     struct PendingRef {
         ControlRef target;
@@ -127,6 +129,8 @@ LoadResult Loader::load()
     checkNames(definition->controls);
     checkReferences();
     checkPictures(definition->controls);
+    checkLayout(definition->controls, definition->window.client, QStringLiteral("window"));
+    checkTabIndexes(definition->controls);
     for (auto it = m_textLines.constBegin(); it != m_textLines.constEnd(); ++it)
         if (!m_usedTexts.contains(it.key()))
             m_contentReader.fault(it.value(), QStringLiteral("text '%1' is used by no control").arg(it.key()));
@@ -481,10 +485,65 @@ void Loader::checkReferences()
     }
 }
 
+// A box that shows nothing (empty, or wholly outside the window or frame that holds it) is a
+// mistake of the definition, not a control.
+void Loader::checkLayout(const std::vector<ControlRecord> &controls, const QSize &container, const QString &holder)
+{
+    const QRect inside(QPoint(0, 0), container);
+    for (const ControlRecord &record : controls) {
+        if (record.kind == ControlKind::Line) {
+            const QRect span = QRect(record.ends.p1(), record.ends.p2()).normalized().adjusted(0, 0, 1, 1);
+            if (!span.intersects(inside))
+                m_reader.fault(record.line, QStringLiteral("%1: the line lies wholly outside its %2").arg(subjectOf(record), holder));
+            continue;
+        }
+        if (record.box.isEmpty())
+            m_reader.fault(record.line, QStringLiteral("%1: the box is empty (%2 x %3 twips)")
+                                            .arg(subjectOf(record))
+                                            .arg(record.box.width())
+                                            .arg(record.box.height()));
+        else if (!record.box.intersects(inside))
+            m_reader.fault(record.line, QStringLiteral("%1: the box lies wholly outside its %2").arg(subjectOf(record), holder));
+        if (record.kind == ControlKind::Frame)
+            checkLayout(record.children, record.box.size(), QStringLiteral("frame"));
+    }
+}
+
+// The keyboard's order is the definition's own only where no two controls share an index.
+void Loader::checkTabIndexes(const std::vector<ControlRecord> &controls)
+{
+    QHash<int, QString> holders;
+    forEachControl(controls, [&](const ControlRecord &record) {
+        if (record.tabIndex < 0)
+            return;
+        const auto held = holders.constFind(record.tabIndex);
+        if (held != holders.constEnd())
+            m_reader.fault(record.line, QStringLiteral("%1: tab index %2 is also that of '%3'")
+                                            .arg(subjectOf(record))
+                                            .arg(record.tabIndex)
+                                            .arg(held.value()));
+        else
+            holders.insert(record.tabIndex, record.ref().text());
+    });
+}
+
 void Loader::checkPictures(const std::vector<ControlRecord> &controls)
 {
+    constexpr int drawnTwips = Bounds::pictureDrawn * Twips::perPixel;
     forEachControl(controls, [&](const ControlRecord &record) {
-        if (!record.picture || record.stretch)
+        if (!record.picture)
+            return;
+        if (record.box.width() > drawnTwips || record.box.height() > drawnTwips) {
+            m_reader.fault(record.line, QStringLiteral("%1: a picture is drawn at most %2 pixels (%3 twips) a side, "
+                                                       "more than any window or page shows; this one %4 x %5 twips")
+                                            .arg(subjectOf(record))
+                                            .arg(Bounds::pictureDrawn)
+                                            .arg(drawnTwips)
+                                            .arg(record.box.width())
+                                            .arg(record.box.height()));
+            return;
+        }
+        if (record.stretch)
             return;
         const QSize natural = record.picture->naturalPixels();
         const QSize expected = natural * Twips::perPixel;

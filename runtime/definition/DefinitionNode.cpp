@@ -3,6 +3,7 @@
 #include <QStringDecoder>
 #include <yaml-cpp/eventhandler.h>
 #include <yaml-cpp/exceptions.h>
+#include <QSet>
 #include <yaml-cpp/mark.h>
 #include <yaml-cpp/parser.h>
 #include <sstream>
@@ -132,6 +133,7 @@ private:
         QString key;
         int keyLine = 0;
         bool keyValid = true;
+        QSet<QString> seen; // the keys so far, so that a mapping of many keys is checked in linear time
     };
 
     static DefinitionNode node(DefinitionNode::Type type, const YAML::Mark &mark)
@@ -189,7 +191,7 @@ private:
             top.key = n.m_scalar;
             if (!top.keyValid)
                 m_parsed.faults.emplace_back(n.m_line, QStringLiteral("a key is a plain word"));
-            else if (top.node.m_keys.contains(top.key)) {
+            else if (top.seen.contains(top.key)) {
                 m_parsed.faults.emplace_back(n.m_line, QStringLiteral("'%1' is given twice").arg(top.key));
                 top.keyValid = false;
             }
@@ -199,6 +201,7 @@ private:
         if (!top.keyValid)
             return;
         top.node.m_keys << top.key;
+        top.seen.insert(top.key);
         top.node.m_keyLines.push_back(top.keyLine);
         // An empty value is found where the next token starts; it stands on its key's line.
         if (n.isNull())

@@ -16,7 +16,8 @@ constexpr int scrollValue = 32767;    // a scroll bar's maximum and change
 constexpr int arrayIndex = 63;        // a member of a control array
 constexpr int tabIndex = 999;
 constexpr int lineWidth = 8;          // pixels
-constexpr int pictureSide = 8192;     // pixels, or metafile units
+constexpr int pictureSide = 4096;     // pixels, or metafile units
+constexpr int pictureDrawn = 2048;    // pixels a picture is drawn at: more than any window or page shows
 constexpr double fontPoints = 96;
 } // namespace Bounds
 
