@@ -1,6 +1,10 @@
 #include "DefinitionSource.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +35,44 @@ std::optional<DefinitionText> readDefinition(const QString &base, ScreenId id)
         return text;
     }
     return std::nullopt;
+}
+
+QStringList strayDefinitionFiles(const QString &base)
+{
+    static const QStringList families = {QStringLiteral("textbook"), QStringLiteral("guided"), QStringLiteral("tests")};
+    QStringList faults;
+    QHash<QString, QString> definedIn;
+    QDirIterator files(base + QStringLiteral("/screens"), {QStringLiteral("*.yaml"), QStringLiteral("*.YAML")}, QDir::Files,
+                       QDirIterator::Subdirectories);
+    QStringList found;
+    while (files.hasNext())
+        found << QDir(base).relativeFilePath(files.next());
+    // The families in the order the program reads them, whatever the file system's order.
+    std::sort(found.begin(), found.end(), [](const QString &a, const QString &b) {
+        const auto rank = [](const QString &path) { return families.indexOf(path.section(QLatin1Char('/'), 1, 1)); };
+        return rank(a) != rank(b) ? rank(a) < rank(b) : a < b;
+    });
+    for (const QString &relative : found) {
+        const QString family = relative.section(QLatin1Char('/'), 1, 1);
+        const QString name = QFileInfo(relative).completeBaseName();
+        if (relative.count(QLatin1Char('/')) != 2 || !families.contains(family)) {
+            faults << QStringLiteral("%1:1: not in a family folder of screens (screens/textbook, screens/guided, screens/tests)").arg(relative);
+            continue;
+        }
+        if (!relative.endsWith(QLatin1String(".yaml")) || !ScreenCatalog::fromName(name)) {
+            QString fault = QStringLiteral("%1:1: '%2' is not the name of a screen").arg(relative, QFileInfo(relative).fileName());
+            for (const ScreenInfo &screen : ScreenCatalog::all())
+                if (QString::fromLatin1(screen.name).compare(name, Qt::CaseInsensitive) == 0)
+                    fault += QStringLiteral(" (the screen is '%1', in lower case)").arg(QLatin1String(screen.name));
+            faults << fault;
+            continue;
+        }
+        if (const auto other = definedIn.constFind(name); other != definedIn.constEnd())
+            faults << QStringLiteral("%1:1: the screen '%2' is defined in %3 as well, which is the one read").arg(relative, name, other.value());
+        else
+            definedIn.insert(name, relative);
+    }
+    return faults;
 }
 
 std::optional<DefinitionText> EmbeddedDefinitions::definition(ScreenId id) const { return readDefinition(QStringLiteral(":"), id); }

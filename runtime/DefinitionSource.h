@@ -43,3 +43,8 @@ private:
 
 // Reads the screen's definition and texts from `base` (":" or a folder), by their places under it.
 std::optional<DefinitionText> readDefinition(const QString &base, ScreenId id);
+
+// The definition files under `base`/screens/ that no screen would read: a name that is no
+// screen's (a misspelling, another case), a folder that is no family, a screen defined in two
+// families (only the first would count). Each as "file:1: what is wrong".
+QStringList strayDefinitionFiles(const QString &base);

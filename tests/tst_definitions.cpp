@@ -4,6 +4,8 @@
 #include "definition/CompiledModel.h"
 #include "definition/ModelDump.h"
 
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Every definition of the source tree loads without a fault, the short form builds what the
@@ -21,6 +23,7 @@ private slots:
     void faultsNameFileLineAndControl_data();
     void faultsNameFileLineAndControl();
     void allFaultsOfAFileAreReported();
+    void strayDefinitionFilesAreFaults();
 };
 
 namespace {
@@ -358,6 +361,29 @@ void TestDefinitions::allFaultsOfAFileAreReported()
                                 at + "4: control 'Command1': there is no screen 'nowhere'",
                                 at + "5: control 'Option1': index 100000 of 'Label1' is beyond the largest array index 63",
                             }));
+}
+
+// A definition no screen would read is a fault: a misspelt or capitalised name, a folder that
+// is no family, the same screen in two families (the program reads the first).
+void TestDefinitions::strayDefinitionFilesAreFaults()
+{
+    QTemporaryDir tree;
+    QVERIFY(tree.isValid());
+    for (const char *file : {"screens/textbook/lin.yaml", "screens/textbook/Lin.yaml", "screens/textbook/lins.yaml",
+                             "screens/guided/lin.yaml", "screens/lin.yaml", "screens/tests/zz1.yaml"}) {
+        QVERIFY(QDir().mkpath(QFileInfo(tree.filePath(QLatin1String(file))).path()));
+        QFile f(tree.filePath(QLatin1String(file)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    QCOMPARE(strayDefinitionFiles(tree.path()),
+             (QStringList{
+                 QStringLiteral("screens/lin.yaml:1: not in a family folder of screens (screens/textbook, screens/guided, screens/tests)"),
+                 QStringLiteral("screens/textbook/Lin.yaml:1: 'Lin.yaml' is not the name of a screen (the screen is 'lin', in lower case)"),
+                 QStringLiteral("screens/textbook/lins.yaml:1: 'lins.yaml' is not the name of a screen"),
+                 QStringLiteral("screens/guided/lin.yaml:1: the screen 'lin' is defined in screens/textbook/lin.yaml as well, which is the one read"),
+             }));
+    // The aid's own tree has none.
+    QCOMPARE(strayDefinitionFiles(QStringLiteral(AID_SOURCE_DIR)), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestDefinitions)

@@ -63,7 +63,7 @@ int main(int argc, char *argv[])
     const QDir out(QString::fromLocal8Bit(argv[2]));
     const StepVocabulary vocabulary = aidVocabulary();
 
-    QStringList faults;
+    QStringList faults = strayDefinitionFiles(root);
     QStringList embedded;
     int read = 0;
     for (const ScreenInfo &screen : ScreenCatalog::all()) {
