@@ -30,8 +30,17 @@ void addBuiltInSteps(StepVocabulary &vocabulary)
                             context.registry.showScreen(to);
                         }
                     }});
+    // A window opened over the page: never one of the screens that replace one another.
     vocabulary.add({QStringLiteral("open"), anyKind, {{"screen", ArgumentType::Screen}},
-                    [](HandlerContext &context, const Step &step) { context.registry.showScreen(step.get<ScreenId>(0)); }});
+                    [](HandlerContext &context, const Step &step) { context.registry.showScreen(step.get<ScreenId>(0)); },
+                    [](const Step &step, int) {
+                        const ScreenInfo &screen = ScreenCatalog::info(step.get<ScreenId>(0));
+                        const bool replaces = screen.role == ScreenRole::Title || screen.role == ScreenRole::Contents
+                                              || screen.role == ScreenRole::Page || screen.role == ScreenRole::SidePage;
+                        return replaces ? QStringLiteral("'%1' replaces the page rather than opening over it: navigate to it")
+                                              .arg(QLatin1String(screen.name))
+                                        : QString();
+                    }});
     vocabulary.add({QStringLiteral("close"), anyKind, {},
                     [](HandlerContext &context, const Step &) { context.registry.hideScreen(context.screen.id()); }});
     vocabulary.add({QStringLiteral("show"), anyKind, {{"control", ArgumentType::Control, true, showable}},

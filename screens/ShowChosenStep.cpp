@@ -15,5 +15,11 @@ void registerShowChosenStep(StepVocabulary &vocabulary)
                         for (std::size_t k = 0; k < groups.size(); ++k)
                             for (const ControlRef &ref : groups[k])
                                 context.screen.control(ref)->setVisible(int(k) == context.value);
+                    },
+                    [](const Step &step, int choices) {
+                        const auto groups = qsizetype(step.get<ControlGroups>(0).size());
+                        return choices >= 0 && groups != choices
+                                   ? QStringLiteral("show-chosen gives %1 groups for the %2 choices of its control").arg(groups).arg(choices)
+                                   : QString();
                     }});
 }

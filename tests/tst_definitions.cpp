@@ -294,6 +294,19 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
     row("marking step without its labels", "  - {dropdown: Combo1, box: [0, 0, 9, 9], entries: [\"а\"],"
                                            " on-click: [mark-list: {key: 1, right: Label1}]}\n",
         at + "3: control 'Combo1': 'wrong' is missing");
+    // Steps that ask what their control cannot give.
+    row("marking key beyond the list's entries",
+        "  - {right: m1, box: [0, 600, 975, 255]}\n  - {wrong: pom1, box: [0, 600, 975, 255]}\n"
+        "  - {dropdown: Combo1, box: [0, 0, 900, 300], entries: [\"а\", \"б\", \"в\"], on-click: [mark-list: {key: 9, right: m1, wrong: pom1}]}\n",
+        at + "5: control 'Combo1': the key 9 is no entry of the list, which has 3 (counted from 0)");
+    row("chosen groups for the choices of an array",
+        "  - {label: Label1, caption: \"a\", box: [0, 600, 900, 300]}\n  - {label: Label2, caption: \"b\", box: [0, 900, 900, 300]}\n"
+        "  - {label: Label3, caption: \"c\", box: [0, 1200, 900, 300]}\n"
+        "  - {option: Option1, members: [{caption: \"так\", box: [0, 0, 900, 300]}, {caption: \"ні\", box: [900, 0, 900, 300]}],"
+        " on-click: [show-chosen: [Label1, Label2, Label3]]}\n",
+        at + "6: control 'Option1(0)': show-chosen gives 3 groups for the 2 choices of its control");
+    row("opening a screen that replaces the page", label + ", on-click: [open: zmisttem]}\n",
+        at + "3: control 'Label1': 'zmisttem' replaces the page rather than opening over it: navigate to it");
     row("misspelt marking option", "  - {dropdown: Combo1, box: [0, 0, 9, 9], entries: [\"а\"],"
                                    " on-click: [mark-list: {key: 0, right: m1, wrong: m1, hnt: m1}]}\n",
         at + "3: control 'Combo1': unknown key 'hnt' in the arguments of 'mark-list'");

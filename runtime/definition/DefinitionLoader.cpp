@@ -62,6 +62,7 @@ private:
     void checkPictures(const std::vector<ControlRecord> &controls);
     void checkLayout(const std::vector<ControlRecord> &controls, const QSize &container, const QString &holder);
     void checkTabIndexes(const std::vector<ControlRecord> &controls);
+    void checkSteps(const ControlRecord &record, int choices);
 
     struct PendingRef {
         ControlRef target;
@@ -344,6 +345,7 @@ void Loader::readRecord(const DefinitionNode &node, const Defaults &defaults, st
     const DefinitionNode *members = node.find(u"members");
     if (!members) {
         applyProperties(properties, record.line, record);
+        checkSteps(record, kind == ControlKind::DropDownList ? int(record.entries.size()) : -1);
         out.push_back(std::move(record));
         return;
     }
@@ -367,8 +369,21 @@ void Loader::readRecord(const DefinitionNode &node, const Defaults &defaults, st
         Properties own = properties;
         ownProperties(member, kind, true, own);
         applyProperties(own, element.line, element);
+        // An option array reports which member was chosen; a list in an array, its own entry.
+        const int choices = kind == ControlKind::OptionButton ? int(members->size())
+                            : kind == ControlKind::DropDownList ? int(element.entries.size()) : -1;
+        if (i == 0 || kind == ControlKind::DropDownList)
+            checkSteps(element, choices);
         out.push_back(std::move(element));
     }
+}
+
+void Loader::checkSteps(const ControlRecord &record, int choices)
+{
+    for (const Step &step : record.handler)
+        if (step.type->check)
+            if (const QString fault = step.type->check(step, choices); !fault.isEmpty())
+                m_reader.fault(record.line, fault);
 }
 
 void Loader::applyProperties(const Properties &properties, int line, ControlRecord &record)

@@ -40,6 +40,10 @@ struct StepType {
     KindSet raisedBy = anyKind;
     std::vector<StepArgument> arguments;
     std::function<void(HandlerContext &, const Step &)> run;
+    // What the step asks that its control cannot give, as a fault, or nothing: `choices` is how
+    // many values the control reports (the members of an option array, the entries of a list),
+    // or -1 where it reports none.
+    std::function<QString(const Step &, int choices)> check = {};
 };
 
 // A record word that stands for a kind with a given look, such as the feedback labels of the

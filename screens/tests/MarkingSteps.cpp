@@ -54,6 +54,12 @@ void registerMarkingSteps(StepVocabulary &vocabulary)
                     withPair({{"key", ArgumentType::WholeNumber, true, anyKind, 0, Bounds::arrayIndex}}),
                     [](HandlerContext &context, const Step &step) {
                         showVerdict(context, step, 1, context.value == step.get<int>(0) ? Verdict::Right : Verdict::Wrong);
+                    },
+                    [](const Step &step, int entries) {
+                        const int key = step.get<int>(0);
+                        return entries >= 0 && key >= entries
+                                   ? QStringLiteral("the key %1 is no entry of the list, which has %2 (counted from 0)").arg(key).arg(entries)
+                                   : QString();
                     }});
     vocabulary.add({QStringLiteral("mark-text"), kindBit(K::TextBox), withPair({{"accept", ArgumentType::Texts}}),
                     [](HandlerContext &context, const Step &step) {
