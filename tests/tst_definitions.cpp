@@ -24,6 +24,7 @@ private slots:
     void faultsNameFileLineAndControl();
     void allFaultsOfAFileAreReported();
     void strayDefinitionFilesAreFaults();
+    void byteOrderMarkAndWindowsLineEndsReadAlike();
 };
 
 namespace {
@@ -397,6 +398,22 @@ void TestDefinitions::strayDefinitionFilesAreFaults()
              }));
     // The aid's own tree has none.
     QCOMPARE(strayDefinitionFiles(QStringLiteral(AID_SOURCE_DIR)), QStringList());
+}
+
+// A definition and its texts saved by an editor that writes a byte-order mark and CR LF line
+// ends read exactly as the plain files do: same model, same texts, no carriage return in a caption.
+void TestDefinitions::byteOrderMarkAndWindowsLineEndsReadAlike()
+{
+    const QByteArray yaml = window + "controls:\n"
+                                     "  - {label: Label1, content: words, box: [0, 0, 900, 300]}\n"
+                                     "  - label: Label2\n    caption: \"два\n      рядки\"\n    box: [0, 300, 900, 600]\n";
+    const QByteArray texts = "words: \"перший рядок\\nдругий\"\n";
+    const auto windows = [](QByteArray text) { return "\xEF\xBB\xBF" + text.replace("\n", "\r\n"); };
+    const LoadResult plain = loadFile(yaml, texts), saved = loadFile(windows(yaml), windows(texts));
+    QVERIFY2(plain.definition, qPrintable(plain.faults.join('\n')));
+    QVERIFY2(saved.definition, qPrintable(saved.faults.join('\n')));
+    QCOMPARE(dumpModel(*saved.definition), dumpModel(*plain.definition));
+    QVERIFY(!dumpModel(*saved.definition).contains(QLatin1Char('\r')));
 }
 
 QTEST_GUILESS_MAIN(TestDefinitions)
