@@ -4,18 +4,29 @@
 #include <QPainter>
 #include <QWidget>
 
-void FocusCue::focusIn(const QFocusEvent &event)
-{
-    const Qt::FocusReason reason = event.reason();
-    m_shown = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
-}
+FocusCue::FocusCue(QWidget *control) : QObject(control), m_control(control) { control->installEventFilter(this); }
 
-void FocusCue::keyUsed(QWidget &control)
+bool FocusCue::eventFilter(QObject *, QEvent *event)
 {
-    if (!m_shown) {
-        m_shown = true;
-        control.update();
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        m_shown = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason;
+        break;
     }
+    case QEvent::FocusOut:
+        m_shown = false;
+        break;
+    case QEvent::KeyPress:
+        if (!m_shown) {
+            m_shown = true;
+            m_control->update();
+        }
+        break;
+    default:
+        break;
+    }
+    return false; // the control handles the event as ever
 }
 
 void FocusCue::draw(QPainter &painter, const QRect &outline, const QColor &colour)

@@ -14,7 +14,8 @@ int insetOf(const LabelControl::Look &look) { return look.border ? 1 : 0; }
 LabelControl::LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size,
                            QWidget *parent)
     : QWidget(parent), m_caption(caption), m_look(look),
-      m_text(caption, font, size.width() - 2 * insetOf(look), look.centred)
+      m_text(caption, font, size.width() - 2 * insetOf(look), look.centred),
+      m_focusCue(look.link ? new FocusCue(this) : nullptr)
 {
     m_text.fitTo(size.height());
     setFont(font);
@@ -38,7 +39,7 @@ void LabelControl::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
-    if (m_focusCue.shown())
+    if (m_focusCue && m_focusCue->shown())
         FocusCue::draw(painter, rect(), m_look.text);
 }
 
@@ -63,23 +64,10 @@ void LabelControl::keyPressEvent(QKeyEvent *event)
     if (m_look.link && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier
         && (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         event->accept();
-        m_focusCue.keyUsed(*this);
         emit clicked();
         return;
     }
     QWidget::keyPressEvent(event);
-}
-
-void LabelControl::focusInEvent(QFocusEvent *event)
-{
-    m_focusCue.focusIn(*event);
-    QWidget::focusInEvent(event);
-}
-
-void LabelControl::focusOutEvent(QFocusEvent *event)
-{
-    m_focusCue.focusOut();
-    QWidget::focusOutEvent(event);
 }
 
 void LabelControl::press()

@@ -42,13 +42,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QString m_caption;
     Look m_look;
     WrappedText m_text;
     bool m_pressed = false;
-    FocusCue m_focusCue;
+    FocusCue *m_focusCue; // a link's, a child of the label; none for other labels
 };

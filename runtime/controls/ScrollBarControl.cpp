@@ -6,7 +6,7 @@
 #include <QWheelEvent>
 
 ScrollBarControl::ScrollBarControl(int maximum, int smallChange, int largeChange, QWidget *parent)
-    : QScrollBar(Qt::Vertical, parent)
+    : QScrollBar(Qt::Vertical, parent), m_focusCue(new FocusCue(this))
 {
     setRange(0, maximum);
     setSingleStep(smallChange);
@@ -61,7 +61,7 @@ void ScrollBarControl::paintEvent(QPaintEvent *event)
 // Over the thumb, inside its edge, where the bar's drawing (kept or not) stays as it was.
 void ScrollBarControl::paintFocus()
 {
-    if (!m_focusCue.shown())
+    if (!m_focusCue->shown())
         return;
     QStyleOptionSlider option;
     initStyleOption(&option);
@@ -70,21 +70,8 @@ void ScrollBarControl::paintFocus()
     FocusCue::draw(painter, thumb.adjusted(2, 2, -2, -2), palette().color(QPalette::WindowText));
 }
 
-void ScrollBarControl::focusInEvent(QFocusEvent *event)
-{
-    m_focusCue.focusIn(*event);
-    QScrollBar::focusInEvent(event);
-}
-
-void ScrollBarControl::focusOutEvent(QFocusEvent *event)
-{
-    m_focusCue.focusOut();
-    QScrollBar::focusOutEvent(event);
-}
-
 void ScrollBarControl::keyPressEvent(QKeyEvent *event)
 {
-    m_focusCue.keyUsed(*this);
     if (isSliderDown()) { // the page stays where the held thumb puts it until it is let go
         event->accept();
         return;

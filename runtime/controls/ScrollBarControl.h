@@ -19,13 +19,11 @@ protected:
     // The style's drawing of a bar the height of a window is slow; a window shown again
     // redraws the bar as it last looked, unless its value or state changed.
     void paintEvent(QPaintEvent *event) override;
-    void focusInEvent(QFocusEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void paintFocus();
 
     KeptDrawing m_drawing;
-    FocusCue m_focusCue; // the style shows no focus on a scroll bar
+    FocusCue *m_focusCue; // the style shows no focus on a scroll bar; a child of the bar
 };
