@@ -19,18 +19,13 @@ struct Question {
     mutable QString asked; // the question as read, made when an answer first needs it
 };
 
-QRect inWindow(const ScreenWindow &screen, const QWidget *control)
-{
-    return QRect(control->mapTo(&screen, QPoint()), control->size());
-}
-
 // A plain label on the control's row that ends (or starts) within a few blanks of it.
 QString besideOf(const ScreenWindow &screen, const QWidget *control, bool before)
 {
-    const QRect box = inWindow(screen, control);
+    const QRect box = screen.boxOf(control);
     const int reach = 2 * QFontMetrics(control->font()).height(); // label boxes run past their words
     for (const LabelControl *label : control->parentWidget()->findChildren<LabelControl *>(Qt::FindDirectChildrenOnly)) {
-        const QRect other = inWindow(screen, label);
+        const QRect other = screen.boxOf(label);
         if (label->isLink() || label->isRevealed() || other.bottom() < box.top() || other.top() > box.bottom())
             continue;
         const int gap = before ? box.left() - other.right() : other.left() - box.right();
@@ -48,7 +43,7 @@ void nameAnswersByTheirQuestions(ScreenWindow &screen)
     std::vector<Question> questions;
     for (const LabelControl *label : screen.findChildren<LabelControl *>())
         if (const auto match = numbered.match(label->caption()); match.hasMatch())
-            questions.push_back({inWindow(screen, label).top(), match.captured(1), label});
+            questions.push_back({screen.boxOf(label).top(), match.captured(1), label});
     if (questions.empty())
         return;
     for (QWidget *control : screen.findChildren<QWidget *>()) {
@@ -60,7 +55,7 @@ void nameAnswersByTheirQuestions(ScreenWindow &screen)
         // The field of an editable list, where the focus goes, is named as its list.
         const QWidget *answer = qobject_cast<QComboBox *>(control->parentWidget()) ? control->parentWidget() : control;
         // The question that stands nearest above the control, on its page.
-        const int top = inWindow(screen, answer).top();
+        const int top = screen.boxOf(answer).top();
         const Question *question = nullptr;
         for (const Question &candidate : questions)
             if (candidate.label->parentWidget() == answer->parentWidget() && candidate.top <= top

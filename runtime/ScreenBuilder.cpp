@@ -85,7 +85,7 @@ public:
         auto ordered = std::stable_partition(m_focus.begin(), m_focus.end(), [](const Focusable &f) { return f.tabIndex >= 0; });
         std::stable_sort(m_focus.begin(), ordered, [](const Focusable &a, const Focusable &b) { return a.tabIndex < b.tabIndex; });
         std::vector<Focusable> rest(ordered, m_focus.end());
-        ReadingOrder::sort(rest, [this](const Focusable &f) { return QRect(f.widget->mapTo(&m_screen, QPoint()), f.widget->size()); });
+        ReadingOrder::sort(rest, [this](const Focusable &f) { return m_screen.boxOf(f.widget); });
         std::copy(rest.begin(), rest.end(), ordered);
         for (std::size_t i = 1; i < m_focus.size(); ++i)
             QWidget::setTabOrder(m_focus[i - 1].widget, m_focus[i].widget);

@@ -78,7 +78,7 @@ std::pair<int, int> ScreenWindow::visibleRows(const QWidget *control) const
     const QWidget *outer = control;
     while (outer->parentWidget() && outer->parentWidget() != this)
         outer = outer->parentWidget();
-    const QRect box(control->mapTo(this, QPoint()), control->size());
+    const QRect box = boxOf(control);
     int top = 0, bottom = height();
     // What stacks above the control's own container and spans its columns covers it: a bar along
     // the window's lower half ends the view above it, one along the upper half below it.
@@ -98,7 +98,7 @@ std::pair<int, int> ScreenWindow::visibleRows(const QWidget *control) const
 bool ScreenWindow::isInView(const QWidget *control) const
 {
     const auto [top, bottom] = visibleRows(control);
-    const QRect box(control->mapTo(this, QPoint()), control->size());
+    const QRect box = boxOf(control);
     return box.top() >= top && box.bottom() < bottom && box.left() >= 0 && box.right() < width();
 }
 
@@ -109,7 +109,7 @@ void ScreenWindow::bringIntoView(const QWidget *control)
     if (!frame || !frame->isAncestorOf(control) || m_pageScrollBar->isSliderDown() || isInView(control))
         return;
     const auto [top, bottom] = visibleRows(control);
-    const QRect box(control->mapTo(this, QPoint()), control->size());
+    const QRect box = boxOf(control);
     constexpr int margin = 8; // pixels of page left above or below the control, so that it does not touch the edge
     // The bar's value is the page's offset in twips: a larger value moves the page up.
     const int pixels = box.top() < top || box.height() > bottom - top ? box.top() - top - margin

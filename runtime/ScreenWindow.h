@@ -36,6 +36,8 @@ public:
     void setFirstFocus(QWidget *widget) { m_firstFocus = widget; }
     QWidget *firstFocus() const { return m_firstFocus; }
 
+    // A control's box in the window's coordinates, wherever its frames have moved it.
+    QRect boxOf(const QWidget *control) const { return QRect(control->mapTo(this, QPoint()), control->size()); }
     // Whether a control can be seen whole: inside the window, and on a scrolled page not under
     // the frames that lie over the content frame (its button bar, its bottom strip).
     bool isInView(const QWidget *control) const;

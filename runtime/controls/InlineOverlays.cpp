@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QRegularExpression>
 #include <algorithm>
+#include <tuple>
 
 namespace InlineOverlays {
 
@@ -70,7 +71,12 @@ std::vector<Overlay> of(const LabelControl &sentence)
         return found;
     const qreal blank = QFontMetricsF(sentence.font()).horizontalAdvance(QLatin1Char(' '));
     const QRect own = sentence.geometry();
-    std::vector<std::pair<qreal, Overlay>> placed; // by where they stand along the text
+    struct Placed {
+        int start;   // the run's place in the text
+        qreal along; // and the overlay's within the run, for two in one run
+        Overlay overlay;
+    };
+    std::vector<Placed> placed;
     for (QWidget *other : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == &sentence || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
             continue;
@@ -102,11 +108,12 @@ std::vector<Overlay> of(const LabelControl &sentence)
         }
         if (!best || distance > reachInBlanks * blank + box.width() / 2)
             continue;
-        placed.push_back({best->start + middle / 1e6, {other, best->start, best->end, placeOf(sentence, other, line)}});
+        placed.push_back({best->start, middle, {other, best->start, best->end, placeOf(sentence, other, line)}});
     }
-    std::stable_sort(placed.begin(), placed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[at, overlay] : placed)
-        found.push_back(overlay);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed &a, const Placed &b) { return std::tie(a.start, a.along) < std::tie(b.start, b.along); });
+    for (const Placed &p : placed)
+        found.push_back(p.overlay);
     return found;
 }
 
