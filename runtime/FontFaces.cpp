@@ -6,8 +6,10 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
+#ifdef AID_FONTCONFIG
 #include <fontconfig/fontconfig.h>
 #include <thread>
+#endif
 
 namespace FontFaces {
 
@@ -37,6 +39,7 @@ QStringList bundledFiles()
     return files;
 }
 
+#ifdef AID_FONTCONFIG
 // The system's configuration for its rules (antialiasing, hinting, synthetic styles, exactly
 // as text was drawn before), then none of its folders, only the bundled faces.
 QByteArray configuration()
@@ -73,11 +76,15 @@ ConfigurationReader &configurationReader()
     static ConfigurationReader reader;
     return reader;
 }
+#endif
 
 } // namespace
 
 bool prepare()
 {
+    // Without fontconfig (the Windows build) Qt's font database knows only the faces that
+    // install() registers: there is nothing to prepare.
+#ifdef AID_FONTCONFIG
     // Held in memory: the aid writes no file. The faces come from the program itself (install()).
     configurationReader().wait();
     configurationReader().thread = std::thread([] {
@@ -90,12 +97,15 @@ bool prepare()
             FcConfigSetCurrent(config); // takes a reference of its own
         FcConfigDestroy(config);       // ours: fontconfig frees the configuration when it is replaced
     });
+#endif
     return true;
 }
 
 bool install()
 {
+#ifdef AID_FONTCONFIG
     configurationReader().wait();
+#endif
     bool all = true;
     int loaded = 0;
     for (const QString &file : bundledFiles()) {

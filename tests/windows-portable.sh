@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The portable zip as a school's administrator uses it: unpacked into an empty folder on a
+# machine with nothing installed (a fresh Wine prefix, no DLL path given), the program starts on
+# Windows' own platform and shows the title screen.
+#   tests/windows-portable.sh fizyka7-VERSION-win64.zip
+set -euo pipefail
+zip=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+fail() { echo "windows-portable: $*" >&2; exit 1; }
+source "$here/needed-programs.sh"
+needed_programs wine wineserver Xvfb xdpyinfo xdotool cmake
+
+scratch=$(mktemp -d)
+trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
+WINEPREFIX="$scratch/prefix" source "$here/../packaging/windows/wine-environment.sh"
+unset WINEPATH
+aid_wine_ready
+
+mkdir "$scratch/usb" && (cd "$scratch/usb" && cmake -E tar xf "$zip")
+folder=$(find "$scratch/usb" -mindepth 1 -maxdepth 1 -type d)
+[ -f "$folder/fizyka7.exe" ] || fail "no fizyka7.exe at the top of the zip's folder"
+# Only what the program loads: itself, DLLs, and plugins in the folders Qt looks in.
+stray=$(cd "$folder" && find . -type f ! -name '*.dll' ! -name fizyka7.exe | sort)
+[ -z "$stray" ] || fail "files the program does not need: $stray"
+
+shows_title_screen() {
+    (cd "$folder" && wine fizyka7.exe >/dev/null 2>&1 &)
+    local window=""
+    for _ in $(seq 300); do
+        window=$(xdotool search --onlyvisible --name 'Електронний посібник з фізики, 7 клас' 2>/dev/null | head -1) || true
+        [ -n "$window" ] && break
+        sleep 0.2
+    done
+    [ -n "$window" ] || fail "no title screen within 60 s"
+    # The title screen's client area is 921 x 665 pixels at 100 %; Wine adds its own frame.
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+    [ "$WIDTH" -ge 921 ] && [ "$HEIGHT" -ge 665 ] || fail "the title screen is ${WIDTH} x ${HEIGHT} pixels"
+    echo "windows-portable: the title screen shows (${WIDTH} x ${HEIGHT})"
+}
+aid_with_x_server shows_title_screen
