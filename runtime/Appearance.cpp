@@ -48,6 +48,9 @@ bool installAppearance(QApplication &application)
 {
     const bool fonts = FontFaces::install();
     application.setStyle(new AidStyle);
+    // The style's own colours for what the definitions leave to the palette (a button's bevel),
+    // not the desktop's: Windows would shade them from its system colours.
+    application.setPalette(application.style()->standardPalette());
     application.setFont(FontFaces::font(FontSpec{}));
     application.setWindowIcon(applicationIcon()); // every window's, for its title bar and the task switcher
     QAccessible::installFactory(accessibleControl);

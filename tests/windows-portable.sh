@@ -12,9 +12,9 @@ needed_programs wine wineserver Xvfb xdpyinfo xdotool cmake
 
 scratch=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
-WINEPREFIX="$scratch/prefix" source "$here/../packaging/windows/wine-environment.sh"
+export WINEPREFIX="$scratch/prefix"
+source "$here/../packaging/windows/wine-environment.sh"
 unset WINEPATH
-aid_wine_ready
 
 mkdir "$scratch/usb" && (cd "$scratch/usb" && cmake -E tar xf "$zip")
 folder=$(find "$scratch/usb" -mindepth 1 -maxdepth 1 -type d)
@@ -24,6 +24,7 @@ stray=$(cd "$folder" && find . -type f ! -name '*.dll' ! -name fizyka7.exe | sor
 [ -z "$stray" ] || fail "files the program does not need: $stray"
 
 shows_title_screen() {
+    aid_wine_ready # on this X server: Wine's desktop stays on the one it first met
     (cd "$folder" && wine fizyka7.exe >/dev/null 2>&1 &)
     local window=""
     for _ in $(seq 300); do
@@ -36,5 +37,15 @@ shows_title_screen() {
     eval "$(xdotool getwindowgeometry --shell "$window")"
     [ "$WIDTH" -ge 921 ] && [ "$HEIGHT" -ge 665 ] || fail "the title screen is ${WIDTH} x ${HEIGHT} pixels"
     echo "windows-portable: the title screen shows (${WIDTH} x ${HEIGHT})"
+    if [ -n "${AID_WINDOWS_SHOT:-}" ]; then sleep 2; import -window "$window" "$AID_WINDOWS_SHOT"; fi
 }
 aid_with_x_server shows_title_screen
+
+# Its answers on the command line, as on Linux (a window program writes them to where it was started).
+version=$(basename "$zip" | sed -E 's/^fizyka7-(.*)-win64\.zip$/\1/')
+answer=$(cd "$folder" && wine fizyka7.exe --version 2>/dev/null | head -1 | tr -d '\r')
+[ "$answer" = "fizyka7 $version" ] || fail "--version printed '$answer'"
+status=0
+(cd "$folder" && wine fizyka7.exe --no-such-option >/dev/null 2>&1) || status=$?
+[ "$status" -eq 2 ] || fail "an unknown option ended with $status, not 2"
+echo "windows-portable: --version and an unknown option are answered"

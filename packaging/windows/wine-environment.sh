@@ -25,6 +25,10 @@ aid_wine_ready() {
     mkdir -p "$WINEPREFIX"
     wineserver -p 600 </dev/null >/dev/null 2>&1
     wineboot --init </dev/null >/dev/null 2>&1 || true
+    # Windows are laid out by Wine's own desktop, in one X window as large as the screen, as
+    # on Windows; without it every window would wait on a window manager that is not there.
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f </dev/null >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f </dev/null >/dev/null 2>&1
 }
 
 # Runs a command with an X server of its own (Xvfb), large enough for the largest window.
