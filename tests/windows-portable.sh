@@ -8,7 +8,7 @@ zip=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "windows-portable: $*" >&2; exit 1; }
 source "$here/needed-programs.sh"
-needed_programs wine wineserver Xvfb xdpyinfo xdotool cmake
+needed_programs wine wineserver Xvfb xdpyinfo xdotool cmake wrestool
 
 scratch=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT
@@ -22,6 +22,8 @@ folder=$(find "$scratch/usb" -mindepth 1 -maxdepth 1 -type d)
 # Only what the program loads: itself, DLLs, and plugins in the folders Qt looks in.
 stray=$(cd "$folder" && find . -type f ! -name '*.dll' ! -name fizyka7.exe | sort)
 [ -z "$stray" ] || fail "files the program does not need: $stray"
+# Explorer, shortcuts and the taskbar show the icon the program file carries.
+wrestool --list --type=14 "$folder/fizyka7.exe" | grep -q group_icon || fail "fizyka7.exe carries no icon"
 
 shows_title_screen() {
     aid_wine_ready # on this X server: Wine's desktop stays on the one it first met
