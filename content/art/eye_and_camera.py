@@ -10,9 +10,9 @@ focal length F a ray at height y turns by -y/F (a ray through the optical centre
 a ray parallel to the axis passes through the focus). The spectacle lens that corrects an eye is
 the one that brings parallel rays together on the retina: 1/(Fs - s) = 1/L - 1/Fe, with Fe the
 focal length of the eye, L the distance from its lens to the retina and s the distance between
-the two lenses. The eye's image of a candle stands where 1/F = 1/d + 1/f puts it. Extensions of rays are
-dashed. A stretched picture is drawn in the pixels of its box on screen (its viewBox), so that
-circles stay round after the picture file has been scaled into the box.
+the two lenses. The eye's image of a candle stands where 1/F = 1/d + 1/f puts it. Extensions of
+rays are dashed. A stretched picture is drawn in the pixels of its box on screen (its viewBox), so
+that circles stay round after the picture file has been scaled into the box.
 """
 import math
 import os
