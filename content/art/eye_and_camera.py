@@ -10,9 +10,9 @@ focal length F a ray at height y turns by -y/F (a ray through the optical centre
 a ray parallel to the axis passes through the focus). The spectacle lens that corrects an eye is
 the one that brings parallel rays together on the retina: 1/(Fs - s) = 1/L - 1/Fe, with Fe the
 focal length of the eye, L the distance from its lens to the retina and s the distance between
-the two lenses. The camera's image stands where 1/F = 1/d + 1/f puts it. Extensions of rays are
-dashed. A stretched picture is drawn in the pixels of its box on screen (its viewBox), so that
-circles stay round after the picture file has been scaled into the box.
+the two lenses. The eye's image of a candle stands where 1/F = 1/d + 1/f puts it. Extensions of
+rays are dashed. A stretched picture is drawn in the pixels of its box on screen (its viewBox), so
+that circles stay round after the picture file has been scaled into the box.
 """
 import math
 import os
@@ -381,56 +381,55 @@ eye_structure()
 
 
 # ---------------------------------------------------------------------------------------------
-# fotoaparat/digital_camera.svg: a compact digital camera cut open along its axis. The objective
-# forms a real, inverted, smaller image of a tree on the light-sensitive matrix; three rays from
-# the top of the tree follow the thin-lens rules.
+# fotoaparat/digital_camera.svg: a compact digital camera seen from the back, as its owner holds
+# it: the screen that shows the picture the matrix takes (here a tree in a meadow), the buttons
+# beside it and the shutter button on top. Its palette and outlines are those of the film camera
+# beside it, and its body stands as high above the bottom of the picture as that camera's.
 def digital_camera():
     W, H = 230.0, 181.6
-    cy = 92.0
-    lens_x, sensor_x, obj_x = 118.0, 170.0, 18.0
-    d, fi = lens_x - obj_x, sensor_x - lens_x
-    F = 1 / (1 / d + 1 / fi)
-    h = 38.0
-    hi = h * fi / d
     o = []
-    # body: a dark shell cut open, light inside
-    o.append('<rect x="132" y="34" width="62" height="118" rx="8" fill="#3A3F47" stroke="%s" stroke-width="1.5"/>\n' % OUTLINE)
-    o.append('<rect x="136" y="40" width="50" height="106" rx="4" fill="#E4EAEF"/>\n')
-    # shutter button on top, screen at the back
-    o.append('<rect x="160" y="27" width="18" height="7" rx="2" fill="#8A939C" stroke="%s" stroke-width="1.2"/>\n' % OUTLINE)
-    o.append('<rect x="194" y="48" width="6" height="90" rx="1.5" fill="#1F3B5C" stroke="%s" stroke-width="1.2"/>\n' % OUTLINE)
-    # objective: a barrel cut open, the lens in it
-    o.append('<rect x="134" y="%s" width="4" height="96" fill="#E4EAEF"/>\n' % f(cy - 48))
-    o.append('<rect x="100" y="%s" width="38" height="8" fill="#6E7A86" stroke="%s" stroke-width="1.2"/>\n' % (f(cy - 54), OUTLINE))
-    o.append('<rect x="100" y="%s" width="38" height="8" fill="#6E7A86" stroke="%s" stroke-width="1.2"/>\n' % (f(cy + 46), OUTLINE))
-    o.append(converging_lens(lens_x, cy, 45, 13))
-    # the light-sensitive matrix on its board
-    o.append('<rect x="%s" y="52" width="6" height="80" fill="#2E7D5B" stroke="#1E4F3A" stroke-width="1.2"/>\n' % f(sensor_x))
-    o.append('<rect x="%s" y="58" width="6" height="68" fill="#7A8A55"/>\n' % f(sensor_x + 6))
-    # the tree in front of the camera, its foot on the axis
-    def tree(x, y0, k):
-        return ('<g transform="translate(%s,%s) scale(%s,%s)">\n' % (f(x), f(y0), f(abs(k)), f(k)) +
-                '<rect x="-4" y="-30" width="8" height="30" fill="#8A5A32" stroke="#5A3A20" stroke-width="%s"/>\n' % f(1.2 / abs(k)) +
-                '<path d="M0,-100 L22,-58 L12,-58 L28,-28 L-28,-28 L-12,-58 L-22,-58 Z" fill="#4F9A4A" stroke="#2F6B30" stroke-width="%s" stroke-linejoin="round"/>\n' % f(1.2 / abs(k)) +
-                '</g>\n')
-    o.append(tree(obj_x, cy, h / 100))
-    o.append(axis(4, 226, cy))
-    ty = cy - h
-    iy = cy + hi
-    # parallel to the axis, then through the focus behind the lens
-    o.append(ray([(obj_x, ty), (lens_x, ty), (sensor_x, iy)], [(0, 0.5), (1, 0.5)], width=1.3))
-    # through the optical centre, straight on
-    o.append(ray([(obj_x, ty), (lens_x, cy), (sensor_x, iy)], [(0, 0.55)], width=1.3))
-    # through the focus in front of the lens, then parallel to the axis
-    fy = ty + (cy - ty) * ((lens_x - obj_x) / (lens_x - F - obj_x))
-    o.append(ray([(obj_x, ty), (lens_x, fy), (sensor_x, iy)], [(0, 0.45), (1, 0.5)], width=1.3))
-    for x in (lens_x - F, lens_x + F):
-        o.append('<circle cx="%s" cy="%s" r="1.8" fill="#1A1A1A"/>\n' % (f(x), f(cy)))
-    # the image on the matrix: the tree upside down, smaller
-    o.append(tree(sensor_x - 0.5, cy, -hi / 100))
+    silver, dark, darker, button = "#C9D1D8", "#3A3F47", "#2B2E33", "#8A939C"
+    # the shutter button on its zoom ring, and the power button, on top of the body
+    o.append('<rect x="150" y="52" width="30" height="8" rx="2.5" fill="%s" stroke="#111111" stroke-width="1.2"/>\n' % dark)
+    o.append('<rect x="157" y="47" width="16" height="7" rx="2.5" fill="%s" stroke="%s" stroke-width="1.2"/>\n' % (button, OUTLINE))
+    o.append('<rect x="122" y="54" width="14" height="5" rx="1.5" fill="%s" stroke="#111111" stroke-width="1"/>\n' % darker)
+    # a strap lug on the right side
+    o.append('<rect x="196" y="70" width="8" height="12" rx="2" fill="%s" stroke="%s" stroke-width="1.2"/>\n' % (button, OUTLINE))
+    # the body
+    o.append('<rect x="30" y="58" width="168" height="86" rx="10" fill="%s" stroke="%s" stroke-width="1.5"/>\n' % (silver, OUTLINE))
+    o.append(line(38, 63.5, 190, 63.5, color="#E6EBEF", width=2))
+    # the screen in its dark frame, showing the tree in the meadow
+    o.append('<rect x="40" y="66" width="104" height="70" rx="4" fill="%s" stroke="#111111" stroke-width="1.2"/>\n' % darker)
+    o.append('<rect x="45" y="71" width="94" height="60" fill="#9FD3F0"/>\n')
+    o.append('<rect x="45" y="112" width="94" height="19" fill="#7CC36A"/>\n')
+    o.append('<circle cx="124" cy="83" r="6" fill="#F6D33C"/>\n')
+    o.append('<g transform="translate(80,116) scale(0.38,0.38)">\n'
+             '<rect x="-4" y="-30" width="8" height="30" fill="#8A5A32" stroke="#5A3A20" stroke-width="3.2"/>\n'
+             '<path d="M0,-100 L22,-58 L12,-58 L28,-28 L-28,-28 L-12,-58 L-22,-58 Z" fill="#4F9A4A" stroke="#2F6B30" '
+             'stroke-width="3.2" stroke-linejoin="round"/>\n</g>\n')
+    # the battery sign in a corner of the screen, as cameras show it
+    o.append('<rect x="49" y="75" width="10" height="5" fill="none" stroke="#FFFFFF" stroke-width="1"/>\n')
+    o.append('<rect x="59" y="76.5" width="1.5" height="2" fill="#FFFFFF"/>\n')
+    o.append('<rect x="50.5" y="76.5" width="5" height="2" fill="#FFFFFF"/>\n')
+    # the buttons beside the screen: viewing and menu, the four-way pad with its middle button, delete
+    o.append('<rect x="154" y="72" width="12" height="7" rx="2" fill="%s" stroke="#111111" stroke-width="1"/>\n' % dark)
+    o.append('<polygon points="158.5,73.5 158.5,77.5 162,75.5" fill="%s"/>\n' % silver)
+    o.append('<rect x="172" y="72" width="12" height="7" rx="2" fill="%s" stroke="#111111" stroke-width="1"/>\n' % dark)
+    pad = (169.0, 103.0)
+    o.append('<circle cx="%s" cy="%s" r="15" fill="%s" stroke="#111111" stroke-width="1.2"/>\n' % (f(pad[0]), f(pad[1]), dark))
+    for k in range(4):
+        a = math.pi / 2 * k
+        c, s = math.cos(a), math.sin(a)
+        tip = (pad[0] + 12 * c, pad[1] + 12 * s)
+        back = (pad[0] + 8.5 * c, pad[1] + 8.5 * s)
+        o.append('<polygon points="%s,%s %s,%s %s,%s" fill="%s"/>\n' % (
+            f(tip[0]), f(tip[1]), f(back[0] - 2.5 * s), f(back[1] + 2.5 * c), f(back[0] + 2.5 * s), f(back[1] - 2.5 * c), silver))
+    o.append('<circle cx="%s" cy="%s" r="5.5" fill="%s" stroke="%s" stroke-width="1"/>\n' % (f(pad[0]), f(pad[1]), button, OUTLINE))
+    o.append('<rect x="163" y="126" width="12" height="7" rx="2" fill="%s" stroke="#111111" stroke-width="1"/>\n' % dark)
+    # the lamp that lights while the camera is on
+    o.append('<circle cx="189" cy="90" r="2" fill="#5DB84A" stroke="#2F6B30" stroke-width="0.8"/>\n')
     svg("fotoaparat/digital_camera.svg", W, H,
-        "A digital camera cut open: its objective gives a real, inverted, smaller image of a tree on the light-sensitive matrix (object %s, image %s, focal length %s)" % (
-            f(d), f(fi), f(F)), o)
+        "A compact digital camera seen from the back: the screen showing the picture it takes, a tree in a meadow, the buttons and the four-way pad beside it, the shutter button on top", o)
 
 
 digital_camera()

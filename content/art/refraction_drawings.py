@@ -26,6 +26,7 @@ GLASS, GLASS_EDGE = "#CFE8EE", "#5E8FA3"
 OUTLINE = "#6E7A86"
 RAY = "#D93A2B"
 TABLE, TABLE_EDGE = "#B07A4A", "#6B4427"
+PENCIL_EDGE = "#8A6A1E"
 SPECTRUM = ["#E03C31", "#F28A2E", "#F6D33C", "#5DB84A", "#5BC0EB", "#3A5BC7", "#7A4CB5"]
 
 N_WATER = 1.33
@@ -305,15 +306,17 @@ def pencil_polygons(p_top, p_bottom, width):
     ]
 
 
-def seen_through_cylinder(x, radius, n):
-    """Where a point in the middle plane of a round glass of water, x from its axis, is seen
-    from far in front: the ray that leaves the glass at height h, refracted at the wall, crossed
-    the middle plane at h - sqrt(R^2 - h^2) tan(theta - phi); this is solved for h."""
+def seen_through_cylinder(x, depth, radius, n):
+    """Where a point of a round glass of water, x from its axis and `depth` behind the plane
+    through the axis, is seen from far in front: the ray that leaves the glass at height h,
+    refracted at the wall, passes at depth z the place h - (z + sqrt(R^2 - h^2)) tan(theta - phi);
+    this is solved for h (the place rises with h all the way to the wall for the depths drawn)."""
     def crossing(h):
         theta = math.asin(h / radius)
         phi = math.asin(math.sin(theta) / n)
-        return h - math.sqrt(radius * radius - h * h) * math.tan(theta - phi)
-    sign, x = (1 if x >= 0 else -1), min(abs(x), radius * 0.999)
+        return h - (depth + math.sqrt(radius * radius - h * h)) * math.tan(theta - phi)
+    sign, x = (1 if x >= 0 else -1), abs(x)
+    assert x < crossing(radius * 0.99), (x, depth)
     low, high = 0.0, radius * 0.999999
     for _ in range(60):
         mid = (low + high) / 2
@@ -335,13 +338,24 @@ def densify(polygon, step=2.0):
 
 
 def glass_of_water():
-    """A pencil leans in a round glass of water. Seen from the side, the water bends the rays at
-    the glass wall like a lens, so the part under water looks wider and shifted sideways, broken
-    off at the surface."""
+    """A pencil leans in a round glass of water, its tip on the bottom and its side on the back
+    of the rim. Seen from the side, the water bends the rays at the glass wall like a lens: the
+    part under water looks wider, further from the glass's axis and more aslant, broken off at
+    the surface. The pencil lies in an upright plane DEPTH behind the axis, where the wall
+    enlarges more than in the middle, so that the break is wider than the pencil. The glass is
+    seen a little from above: a circle of it at depth z shows `tilt` z / R higher."""
     w, h = 220, 250
     cx, half = 110.0, 62.0
     rim, base, level = 40.0, 212.0, 100.0
-    p_top, p_bottom = (184.0, 12.0), (100.0, 206.0)
+    rim_tilt, level_tilt = 7.0, 4.0          # half the height of the rim's and the surface's ellipses
+    depth = 30.0
+    tip_x = -20.0                            # the tip's place on the bottom, from the axis
+    # Where the pencil's line meets the back of the rim, the bottom and the surface, on screen.
+    rest = (cx + math.sqrt(half * half - depth * depth), rim - rim_tilt * depth / half)
+    tip = (cx + tip_x, base - rim_tilt * depth / half)
+    surface = level - level_tilt * depth / half
+    slope = (rest[0] - tip[0]) / (rest[1] - tip[1])
+    p_top, p_bottom = (tip[0] + slope * (12 - tip[1]), 12.0), tip
     body = [
         "<defs>%s</defs>" % gradient("water", level, base, WATER_TOP, WATER_BOTTOM),
         '<rect x="0" y="0" width="%d" height="%d" fill="%s"/>' % (w, h, AIR),
@@ -351,31 +365,36 @@ def glass_of_water():
         '<path d="M%s,%s L%s,%s A%s,7 0 0 0 %s,%s L%s,%s A%s,4 0 0 0 %s,%s Z" fill="url(#water)" fill-opacity="0.85"/>'
         % (f(cx - half), f(level), f(cx - half), f(base), f(half), f(cx + half), f(base), f(cx + half), f(level),
            f(half), f(cx - half), f(level)),
+        # The back of the rim, behind the pencil that leans on it.
+        '<path d="M%s,%s A%s,%s 0 0 1 %s,%s" fill="none" stroke="%s" stroke-width="1.5"/>'
+        % (f(cx - half), f(rim), f(half), f(rim_tilt), f(cx + half), f(rim), OUTLINE),
     ]
     parts = pencil_polygons(p_top, p_bottom, 10.0)
     # Above the water the pencil is seen as it is.
     for polygon, colour in parts:
-        kept = clip(polygon, lambda p: p[1] <= level, cut_at_y(level))
+        kept = clip(polygon, lambda p: p[1] <= surface, cut_at_y(surface))
         if kept:
-            body.append('<polygon points="%s" fill="%s" stroke="#8A6A1E" stroke-width="0.8"/>' % (pts(kept), colour))
+            body.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="1"/>' % (pts(kept), colour, PENCIL_EDGE))
     # Under the water every point is seen where the rays through the round wall put it.
     for polygon, colour in parts:
-        kept = clip(polygon, lambda p: p[1] >= level, cut_at_y(level))
+        kept = clip(polygon, lambda p: p[1] >= surface, cut_at_y(surface))
         if kept:
-            seen = [(cx + seen_through_cylinder(x - cx, half, N_WATER), y) for x, y in densify(kept)]
-            body.append('<polygon points="%s" fill="%s" stroke="#8A6A1E" stroke-width="0.8"/>' % (pts(seen), colour))
+            seen = [(cx + seen_through_cylinder(x - cx, depth, half, N_WATER), y) for x, y in densify(kept)]
+            body.append('<polygon points="%s" fill="%s" stroke="%s" stroke-width="1"/>' % (pts(seen), colour, PENCIL_EDGE))
     body += [
-        '<ellipse cx="%s" cy="%s" rx="%s" ry="4" fill="%s" fill-opacity="0.45" stroke="%s" stroke-width="1.5"/>'
-        % (f(cx), f(level), f(half), WATER_TOP, SURFACE),
+        '<ellipse cx="%s" cy="%s" rx="%s" ry="%s" fill="%s" fill-opacity="0.3" stroke="%s" stroke-width="1.5"/>'
+        % (f(cx), f(level), f(half), f(level_tilt), WATER_TOP, SURFACE),
         '<path d="M%s,%s L%s,%s A%s,7 0 0 0 %s,%s L%s,%s" fill="none" stroke="%s" stroke-width="1.5"/>'
         % (f(cx - half), f(rim), f(cx - half), f(base), f(half), f(cx + half), f(base), f(cx + half), f(rim), OUTLINE),
-        '<ellipse cx="%s" cy="%s" rx="%s" ry="7" fill="none" stroke="%s" stroke-width="1.5"/>' % (f(cx), f(rim), f(half), OUTLINE),
+        # The front of the rim, before the pencil.
+        '<path d="M%s,%s A%s,%s 0 0 0 %s,%s" fill="none" stroke="%s" stroke-width="1.5"/>'
+        % (f(cx - half), f(rim), f(half), f(rim_tilt), f(cx + half), f(rim), OUTLINE),
         '<line x1="%s" y1="%s" x2="%s" y2="%s" stroke="#FFFFFF" stroke-opacity="0.8" stroke-width="3" stroke-linecap="round"/>'
         % (f(cx - half + 8), f(rim + 14), f(cx - half + 8), f(base - 16)),
     ]
     svg("pr_zal/glass.svg",
         "A pencil leaning in a round glass of water looks broken at the surface: under water it is seen "
-        "through the curved wall (n = 1.33), wider and shifted away from the glass's axis", w, h, body)
+        "through the curved wall (n = 1.33), wider, shifted away from the glass's axis and more aslant", w, h, body)
 
 
 def total_reflection():
