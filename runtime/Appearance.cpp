@@ -9,6 +9,8 @@
 #include <QIcon>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -40,6 +42,28 @@ QIcon applicationIcon()
     return icon;
 }
 
+// Once the first window has painted, the faces it did not need are registered as soon as the
+// event loop has handled what is waiting, before the pupil can ask for another screen.
+class RestOfTheFaces : public QObject
+{
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow()) {
+            qApp->removeEventFilter(this);
+            auto *idle = new QTimer(this); // a timer, so that the events already posted go first
+            idle->setSingleShot(true);
+            connect(idle, &QTimer::timeout, this, [this] {
+                FontFaces::installRest();
+                deleteLater();
+            });
+            idle->start(0);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 void prepareAppearance() { FontFaces::prepare(); }
@@ -47,6 +71,7 @@ void prepareAppearance() { FontFaces::prepare(); }
 bool installAppearance(QApplication &application)
 {
     const bool fonts = FontFaces::install();
+    application.installEventFilter(new RestOfTheFaces(&application));
     application.setStyle(new AidStyle);
     application.setFont(FontFaces::font(FontSpec{}));
     application.setWindowIcon(applicationIcon()); // every window's, for its title bar and the task switcher

@@ -1,6 +1,7 @@
 #include "ScreenRegistry.h"
 
 #include "ErrorMessage.h"
+#include "FontFaces.h"
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
 #include "definition/CompiledModel.h"
@@ -79,6 +80,10 @@ void ScreenRegistry::showScreen(ScreenId id)
 {
     ScreenWindow *&slot = m_slots[ScreenCatalog::slot(id)];
     if (!slot) {
+        // Every face before any screen but the title, so that its text finds the same faces
+        // (a glyph one face lacks, the next) whenever it is built.
+        if (ScreenCatalog::info(id).role != ScreenRole::Title)
+            FontFaces::installRest();
         try {
             std::unique_ptr<ScreenWindow> window = m_builder.build(definition(id), std::exchange(m_prepared, {}));
             connect(window.get(), &ScreenWindow::closedThroughFrame, this, &ScreenRegistry::discard);
