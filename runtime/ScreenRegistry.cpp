@@ -94,7 +94,20 @@ void ScreenRegistry::showScreen(ScreenId id)
             throw ScreenFailure(QStringLiteral("Недостатньо пам'яті, щоб відкрити екран «%1».").arg(ScreenCatalog::name(id)));
         }
     }
+    keepBufferOf(id);
     slot->show();
+}
+
+void ScreenRegistry::keepBufferOf(ScreenId id)
+{
+    std::erase(m_lastShown, id);
+    m_lastShown.insert(m_lastShown.begin(), id);
+    instance(id)->setKeepsBuffer(true);
+    if (m_lastShown.size() > keptBuffers) {
+        if (ScreenWindow *dropped = instance(m_lastShown.back()))
+            dropped->setKeepsBuffer(false);
+        m_lastShown.pop_back();
+    }
 }
 
 void ScreenRegistry::hideScreen(ScreenId id)
@@ -154,6 +167,7 @@ void ScreenRegistry::discard(ScreenId id)
         return;
     ScreenWindow *window = slot;
     slot = nullptr;
+    std::erase(m_lastShown, id);
     window->hide();
     window->deleteLater(); // it may be inside its own close event now
     afterUserAction();
