@@ -197,15 +197,18 @@ int startup(int argc, char *argv[], const Options &options)
 
 // ---- in the benchmark's own process ----
 
-long residentKiB()
+// A figure of /proc/self/status in KiB: VmRSS, RssAnon, RssFile.
+long statusKiB(const QByteArray &key = "VmRSS")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
     return 0;
 }
+
+long residentKiB() { return statusKiB(); }
 
 bool isPaintOfAWindow(QObject *object, QEvent *event)
 {
@@ -318,6 +321,7 @@ int screens(int argc, char *argv[], const Options &options)
             continue;
         QWidget *window = nullptr;
         const double firstMs = msToPaint(window, [&] { registry.showScreen(info.id); });
+        QApplication::processEvents(); // what the aid does once a screen is painted, before a pupil can act
         registry.hideScreen(info.id);
         window = registry.instance(info.id);
         const double againMs = msToPaint(window, [&] { registry.showScreen(info.id); });
@@ -348,6 +352,7 @@ int screens(int argc, char *argv[], const Options &options)
     }
     QApplication::processEvents();
     const long after = residentKiB();
+    const long anonymous = statusKiB("RssAnon"), mapped = statusKiB("RssFile") + statusKiB("RssShmem");
     const qint64 held = heldPictureBytes(registry);
     // Each screen shown again after all the others, long after it was last shown.
     for (ScreenId id : shown) {
@@ -363,6 +368,8 @@ int screens(int argc, char *argv[], const Options &options)
     std::printf("resident memory: %.1f MB before, %.1f MB after showing every defined screen; picture bytes "
                 "held %.1f MB; after less held pictures %.1f MB\n",
                 before / 1024.0, after / 1024.0, held / 1048576.0, after / 1024.0 - held / 1048576.0);
+    std::printf("of it: %.1f MB the program's own memory, %.1f MB mapped from files (the program and its libraries)\n",
+                anonymous / 1024.0, mapped / 1024.0);
     return 0;
 }
 

@@ -302,9 +302,11 @@ private:
                                     .arg(decoded.size.height())
                                     .arg(wanted.pixels.width())
                                     .arg(wanted.pixels.height()));
-        auto decode = [bytes] {
+        // Read again when needed rather than held: the picture's file bytes would stay in memory
+        // beside its pixels for as long as the screen lives.
+        auto decode = [source = &m_source, path = wanted.resourcePath] {
             QBuffer buffer;
-            buffer.setData(bytes);
+            buffer.setData(source->picture(path).value_or(QByteArray()));
             return QImageReader(&buffer).read();
         };
         auto *picture = new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), record.stretch, parent);
