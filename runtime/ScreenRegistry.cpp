@@ -8,6 +8,7 @@
 #include "controls/FrameControl.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 namespace {
 
@@ -170,6 +171,9 @@ void ScreenRegistry::discard(ScreenId id)
     std::erase(m_lastShown, id);
     window->hide();
     window->deleteLater(); // it may be inside its own close event now
+    // The style's cached drawings are keyed by the palettes of the windows they were drawn in:
+    // those of a discarded window would only fill the cache to its limit (10 MB).
+    QPixmapCache::clear();
     afterUserAction();
 }
 
