@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFontDatabase>
+#include <QResource>
 #include <algorithm>
 
 namespace FontFaces {
@@ -48,6 +49,15 @@ QString fileOf(const FontSpec &spec)
     return QStringLiteral("%1-%2.ttf").arg(QString(family(spec.face)).remove(QLatin1Char(' ')), style);
 }
 
+// The face's bytes where they lie in the program, neither copied nor unpacked.
+QByteArray inPlace(const QString &file)
+{
+    const QResource resource(file);
+    if (resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
 // Registers the first faces, or the others; false if one could not be loaded or there were none.
 bool registerFaces(bool first)
 {
@@ -62,7 +72,7 @@ bool registerFaces(bool first)
     for (const QString &file : std::as_const(files)) {
         if (isFirstFace(file) != first)
             continue;
-        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
+        all = QFontDatabase::addApplicationFontFromData(inPlace(file)) >= 0 && all;
         ++loaded;
     }
     return all && loaded > 0;
