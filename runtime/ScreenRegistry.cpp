@@ -106,7 +106,7 @@ void ScreenRegistry::keepBufferOf(ScreenId id)
     instance(id)->setKeepsBuffer(true);
     if (m_lastShown.size() > keptBuffers) {
         if (ScreenWindow *dropped = instance(m_lastShown.back()))
-            dropped->setKeepsBuffer(false);
+            dropped->setKeepsBuffer(false); // given back at the next hiding, not in the way of this showing
         m_lastShown.pop_back();
     }
 }
@@ -115,6 +115,10 @@ void ScreenRegistry::hideScreen(ScreenId id)
 {
     if (ScreenWindow *window = instance(id))
         window->hide();
+    // Windows no longer among the last shown give back their buffers now.
+    for (ScreenWindow *window : m_slots)
+        if (window)
+            window->giveBufferBack();
 }
 
 bool ScreenRegistry::isVisible(ScreenId id) const

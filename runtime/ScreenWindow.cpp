@@ -162,17 +162,16 @@ void ScreenWindow::wheelEvent(QWheelEvent *event)
 void ScreenWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous() && !m_keepsBuffer) // not when the window system hides it (minimised, say)
-        if (QBackingStore *store = backingStore())
-            store->resize(QSize(1, 1));
+    if (!event->spontaneous()) // not when the window system hides it (minimised, say)
+        giveBufferBack();
 }
 
-void ScreenWindow::setKeepsBuffer(bool keeps)
+void ScreenWindow::giveBufferBack()
 {
-    m_keepsBuffer = keeps;
-    if (!keeps && isHidden())
-        if (QBackingStore *store = backingStore())
-            store->resize(QSize(1, 1));
+    constexpr QSize none(1, 1);
+    if (!m_keepsBuffer && isHidden())
+        if (QBackingStore *store = backingStore(); store && store->size() != none)
+            store->resize(none);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent *)

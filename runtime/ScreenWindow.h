@@ -46,8 +46,10 @@ public:
     void bringIntoView(const QWidget *control);
 
     // Whether the window keeps the buffer it is painted into while hidden (the few a pupil most
-    // likely comes back to), so that it shows again at once; otherwise it gives the buffer back.
-    void setKeepsBuffer(bool keeps);
+    // likely comes back to), so that it shows again at once; otherwise it gives the buffer back
+    // when it is hidden, or at giveBufferBack() if it is hidden already.
+    void setKeepsBuffer(bool keeps) { m_keepsBuffer = keeps; }
+    void giveBufferBack();
 
     // Twips moved by one notch of the wheel: a few lines of body text.
     static int wheelStepTwips();
