@@ -1,36 +1,50 @@
-// The aid's benchmark, run by hand (see README):
-//   bench startup   process start to the first painted frame of the title screen, against a
-//                   bare Qt window that decodes the same picture and paints it at its own size
-//                   (the floor); the two run in turn, pair by pair, and the ratio is printed
-//   bench screens   first showing of each defined screen, up to the first painted frame of its
-//                   exposed window, against the pure decoding time of the pictures it shows at
-//                   start (those hidden at start are decoded when first shown), and the time of
-//                   reading its compiled definition; showing it
-//                   again after it has been hidden; resident memory after all of them, hidden
-//                   again as the aid hides a screen it leaves, against the decoded pictures' bytes
-//   bench --child aid|floor   one start of either, quitting on its first painted frame and
-//                   printing the monotonic time of that paint in milliseconds as its last line
+// The aid's benchmark, run by hand (see README). Options before the mode:
+//   --x          on an X server (an Xvfb of its own, through Qt's xcb platform) instead of offscreen
+//   --cores N    on N cores only (the programs started, or the benchmark itself)
+//   --aid PATH   `startup` times this program instead of the aid built beside the benchmark
+// Modes:
+//   bench startup [ROUNDS]   process start to the first painted frame of the aid and of the
+//                   floor (a bare Qt window, a program of its own, that decodes the title
+//                   picture and paints it at its own size), in turn, ROUNDS pairs (31), each
+//                   first in every other pair; both timed by a stamp preloaded into the program
+//   bench screens   every defined screen's first showing, up to the first painted frame of its
+//                   exposed window, with nothing of it decoded before, against the decoding of
+//                   the pictures it shows at start (timed after it); showing it again at once,
+//                   and again after all the others; resident memory after all of them, against
+//                   the picture bytes that the windows hold
+//   bench cycles [COUNT] [SCREEN]   each screen (or the one named) shown and discarded through
+//                   its frame COUNT times (1000); resident memory after 10 and after COUNT
 #include "AidSession.h"
-#include "SingleInstance.h"
-#include "StartUp.h"
-#include "definition/CompiledModel.h"
 #include "Appearance.h"
+#include "StartUp.h"
+#include "controls/PictureControl.h"
+#include "definition/CompiledModel.h"
 
 #include <QApplication>
-#include <malloc.h>
 #include <QBuffer>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QProcess>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <malloc.h>
+#include <optional>
+#include <sched.h>
 
 namespace {
+
+struct Options {
+    bool x = false;
+    int cores = 0; // all
+    QString aid;
+};
 
 double monotonicMs()
 {
@@ -39,128 +53,166 @@ double monotonicMs()
     return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
 }
 
-bool isPaintOfAWindow(QObject *object, QEvent *event)
-{
-    return event->type() == QEvent::Paint && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow();
-}
-
-// Quits at the first paint of any window and prints the time of it, once that paint is done.
-// It watches the whole application, so that a paint during show() itself is not missed.
-class FirstPaint : public QObject
-{
-public:
-    bool eventFilter(QObject *object, QEvent *event) override
-    {
-        if (!m_done && isPaintOfAWindow(object, event)) {
-            m_done = true;
-            QMetaObject::invokeMethod(qApp, [] {
-                std::printf("%.3f\n", monotonicMs());
-                std::fflush(stdout);
-                QCoreApplication::exit(0);
-            }, Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-private:
-    bool m_done = false;
-};
-
-// The floor: a bare window that decodes the title picture and paints it at its own size.
-class BareWindow : public QWidget
-{
-public:
-    BareWindow()
-    {
-        QFile file(QStringLiteral(":/art/vstup/Image1.jpg"));
-        file.open(QIODevice::ReadOnly);
-        QBuffer buffer;
-        buffer.setData(file.readAll());
-        m_picture = QPixmap::fromImage(QImageReader(&buffer).read());
-        setFixedSize(m_picture.size()); // 1024 x 768
-    }
-    void paintEvent(QPaintEvent *) override { QPainter(this).drawPixmap(0, 0, m_picture); }
-
-private:
-    QPixmap m_picture;
-};
-
-int child(int argc, char *argv[], bool aid)
-{
-    if (aid)
-        prepareStartUp();
-    QApplication application(argc, argv);
-    FirstPaint watcher;
-    application.installEventFilter(&watcher);
-    if (!aid) {
-        BareWindow window;
-        window.show();
-        return application.exec();
-    }
-    AidSession session; // as the aid's main() starts
-    // Under a name of its own, so that a running aid is neither found nor disturbed.
-    SingleInstance instance(QStringLiteral("ua.edu.fizyka7.posibnyk.bench"), [] {});
-    instance.ask();
-    session.registry.prepare(ScreenId::vstup);
-    installAppearance(application);
-    if (instance.handedToRunningAid())
-        return 1;
-    session.registry.start();
-    return application.exec();
-}
-
 double median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-double startOnce(const QString &self, const char *mode)
+// The last `count` processors that this process may run on: the set a program is held to.
+std::optional<cpu_set_t> lastCores(int count)
+{
+    cpu_set_t allowed;
+    if (count <= 0 || sched_getaffinity(0, sizeof allowed, &allowed) != 0)
+        return std::nullopt;
+    cpu_set_t chosen;
+    CPU_ZERO(&chosen);
+    for (int cpu = CPU_SETSIZE - 1, taken = 0; cpu >= 0 && taken < count; --cpu)
+        if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &chosen);
+            ++taken;
+        }
+    return chosen;
+}
+
+// An X server of the benchmark's own, on the first free display from :90; stopped when it goes.
+class XServer
+{
+public:
+    bool start()
+    {
+        for (int display = 90; display < 140; ++display) {
+            if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display)) ||
+                QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(display)))
+                continue;
+            m_name = QStringLiteral(":%1").arg(display);
+            m_server.start(QStringLiteral("Xvfb"), {m_name, QStringLiteral("-screen"), QStringLiteral("0"),
+                                                    QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                                                    QStringLiteral("tcp")});
+            if (!m_server.waitForStarted(5000))
+                return false;
+            for (int wait = 0; wait < 100; ++wait) {
+                if (QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(display))) {
+                    QThread::msleep(100); // until it takes clients
+                    return true;
+                }
+                if (m_server.state() != QProcess::Running)
+                    break;
+                QThread::msleep(50);
+            }
+        }
+        return false;
+    }
+    QString display() const { return m_name; }
+    ~XServer()
+    {
+        m_server.terminate();
+        m_server.waitForFinished(3000);
+    }
+
+private:
+    QProcess m_server;
+    QString m_name;
+};
+
+// ---- start-up ----
+
+struct Program {
+    const char *name;
+    QString path;
+    QStringList arguments;
+};
+
+double startOnce(const Program &program, const QProcessEnvironment &environment, const Options &options)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
+    const auto cores = lastCores(options.cores);
+    if (cores)
+        process.setChildProcessModifier([set = *cores] { sched_setaffinity(0, sizeof set, &set); });
     const double started = monotonicMs();
-    process.start(self, {QStringLiteral("--child"), QString::fromLatin1(mode)});
-    process.waitForFinished(20000);
+    process.start(program.path, program.arguments);
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+    }
     const QList<QByteArray> lines = process.readAllStandardOutput().trimmed().split('\n');
-    return QString::fromLatin1(lines.last()).toDouble() - started;
+    bool ok = false;
+    const double painted = QString::fromLatin1(lines.last()).toDouble(&ok);
+    if (!ok) {
+        std::fprintf(stderr, "%s painted no frame: %s\n", program.name, process.readAllStandardError().constData());
+        return -1;
+    }
+    return painted - started;
 }
 
-void printRuns(const char *mode, const std::vector<double> &runs)
+void printRuns(const char *name, const std::vector<double> &runs)
 {
-    std::printf("%-6s start to first paint: median %.1f ms (min %.1f, max %.1f) over %zu runs\n", mode,
-                median(runs), *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()),
-                runs.size());
+    std::printf("%-6s start to first paint: median %.1f ms (min %.1f, max %.1f) over %zu runs\n", name, median(runs),
+                *std::min_element(runs.begin(), runs.end()), *std::max_element(runs.begin(), runs.end()), runs.size());
 }
 
-int startup(const QString &self)
+int startup(int argc, char *argv[], const Options &options)
 {
-    constexpr int pairs = 15;
-    std::vector<double> floor, aid, ratios;
-    startOnce(self, "aid"); // once unmeasured, so that every measured start finds the same caches
-    for (int i = 0; i < pairs; ++i) {
+    const int rounds = argc > 0 ? std::max(1, QString::fromLocal8Bit(argv[0]).toInt()) : 31;
+    const Program aid{"aid", options.aid.isEmpty() ? QStringLiteral(AID_PROGRAM) : options.aid, {}};
+    const Program floor{"floor", QStringLiteral(AID_BARE_WINDOW), {QStringLiteral(AID_TITLE_PICTURE)}};
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(AID_FIRST_PAINT_STAMP));
+    XServer server;
+    if (options.x) {
+        if (!server.start()) {
+            std::fprintf(stderr, "no X server could be started (Xvfb)\n");
+            return 1;
+        }
+        environment.insert(QStringLiteral("DISPLAY"), server.display());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    std::printf("%s, %s; %d pairs\n", options.x ? "X server (Xvfb, xcb)" : "offscreen",
+                options.cores > 0 ? qPrintable(QStringLiteral("%1 cores").arg(options.cores)) : "all cores", rounds);
+    // Once each unmeasured, so that every measured start finds the same caches.
+    startOnce(aid, environment, options);
+    startOnce(floor, environment, options);
+    std::vector<double> floorRuns, aidRuns, ratios;
+    for (int i = 0; i < rounds; ++i) {
         // In turn, and each first in every other pair, so that neither gains from the other.
         const bool aidFirst = i % 2 == 1;
-        const double first = startOnce(self, aidFirst ? "aid" : "floor");
-        const double second = startOnce(self, aidFirst ? "floor" : "aid");
-        floor.push_back(aidFirst ? second : first);
-        aid.push_back(aidFirst ? first : second);
-        ratios.push_back(aid.back() / floor.back());
+        const double first = startOnce(aidFirst ? aid : floor, environment, options);
+        const double second = startOnce(aidFirst ? floor : aid, environment, options);
+        if (first < 0 || second < 0)
+            return 1;
+        floorRuns.push_back(aidFirst ? second : first);
+        aidRuns.push_back(aidFirst ? first : second);
+        ratios.push_back(aidRuns.back() / floorRuns.back());
     }
-    printRuns("floor", floor);
-    printRuns("aid", aid);
-    std::printf("aid / floor, pair by pair: median %.2f (min %.2f, max %.2f)\n", median(ratios),
-                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
+    printRuns("floor", floorRuns);
+    printRuns("aid", aidRuns);
+    std::printf("aid / floor, pair by pair: median %.2f (min %.2f, max %.2f); of the medians %.2f\n", median(ratios),
+                *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()),
+                median(aidRuns) / median(floorRuns));
     return 0;
 }
 
-long residentKiB()
+// ---- in the benchmark's own process ----
+
+// A figure of /proc/self/status in KiB: VmRSS, RssAnon, RssFile.
+long statusKiB(const QByteArray &key = "VmRSS")
 {
     QFile status(QStringLiteral("/proc/self/status"));
     status.open(QIODevice::ReadOnly);
     for (const QByteArray &line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
+        if (line.startsWith(key + ':'))
+            return line.mid(key.size() + 1).trimmed().split(' ').first().toLong();
     return 0;
+}
+
+long residentKiB() { return statusKiB(); }
+
+bool isPaintOfAWindow(QObject *object, QEvent *event)
+{
+    return event->type() == QEvent::Paint && object->isWidgetType() && static_cast<QWidget *>(object)->isWindow();
 }
 
 // Runs `show` and then the event loop until the window's first paint after it has been done.
@@ -195,29 +247,89 @@ double msToPaint(QWidget *&window, const std::function<void()> &show)
     return ms;
 }
 
-int screens(int argc, char *argv[])
+// The benchmark's own process on the chosen platform and cores, started as the program starts.
+struct InProcess {
+    XServer server;
+    std::optional<QApplication> application;
+    std::optional<AidSession> session;
+
+    bool start(int &argc, char *argv[], const Options &options)
+    {
+        if (const auto cores = lastCores(options.cores))
+            sched_setaffinity(0, sizeof *cores, &*cores);
+        if (options.x) {
+            if (!server.start()) {
+                std::fprintf(stderr, "no X server could be started (Xvfb)\n");
+                return false;
+            }
+            qputenv("DISPLAY", server.display().toLocal8Bit());
+            qputenv("QT_QPA_PLATFORM", "xcb");
+        }
+        prepareStartUp();
+        application.emplace(argc, argv);
+        installAppearance(*application);
+        session.emplace();
+        return true;
+    }
+};
+
+qint64 heldPictureBytes(const ScreenRegistry &registry)
 {
-    prepareStartUp();
-    QApplication application(argc, argv);
-    installAppearance(application);
-    AidSession session;
-    const EmbeddedDefinitions &definitions = session.definitions;
-    ScreenRegistry &registry = session.registry;
+    qint64 bytes = 0;
+    for (const ScreenInfo &info : ScreenCatalog::all())
+        if (const ScreenWindow *window = registry.instance(info.id))
+            for (const PictureControl *picture : window->findChildren<PictureControl *>())
+                bytes += picture->keptBytes();
+    return bytes;
+}
+
+struct Summary {
+    std::vector<double> values;
+    std::vector<const char *> names;
+    void add(const char *name, double ms)
+    {
+        names.push_back(name);
+        values.push_back(ms);
+    }
+    void print(const char *what, double limit) const
+    {
+        const auto slowest = std::max_element(values.begin(), values.end()) - values.begin();
+        QStringList over;
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] >= limit)
+                over << QString::fromLatin1(names[i]);
+        std::printf("%s: median %.2f ms, slowest %.2f ms (%s), %lld of %zu at %.0f ms or more%s%s\n", what,
+                    median(values), values[slowest], names[slowest], qlonglong(over.size()), values.size(), limit,
+                    over.isEmpty() ? "" : ": ", qPrintable(over.join(QLatin1Char(' '))));
+    }
+};
+
+int screens(int argc, char *argv[], const Options &options)
+{
+    InProcess aid;
+    if (!aid.start(argc, argv, options))
+        return 1;
+    const EmbeddedDefinitions &definitions = aid.session->definitions;
+    ScreenRegistry &registry = aid.session->registry;
     const long before = residentKiB();
-    qint64 decodedBytes = 0;
+    Summary again, later;
+    QStringList slowFirst;
+    std::vector<ScreenId> shown;
     for (const ScreenInfo &info : ScreenCatalog::all()) {
         const auto compiled = definitions.compiled(info.id);
         if (!compiled)
             continue;
-        QElapsedTimer reading;
-        reading.start();
+        QWidget *window = nullptr;
+        const double firstMs = msToPaint(window, [&] { registry.showScreen(info.id); });
+        QApplication::processEvents(); // what the aid does once a screen is painted, before a pupil can act
+        registry.hideScreen(info.id);
+        window = registry.instance(info.id);
+        const double againMs = msToPaint(window, [&] { registry.showScreen(info.id); });
+        registry.hideScreen(info.id); // as the aid hides the screen it leaves
+        shown.push_back(info.id);
+        // Timed after the showing, so that nothing of the screen was decoded before it.
         QString error;
-        const auto model = CompiledModel::read(*compiled, session.vocabulary, &error); // as the registry reads it
-        const double readMs = reading.nsecsElapsed() / 1e6;
-        if (!model)
-            return 1;
-        // Pictures hidden at start are decoded only when they are first shown; they are counted
-        // apart, and their bytes as well, as if all of them were shown.
+        const auto model = CompiledModel::read(*compiled, aid.session->vocabulary, &error);
         double decodeMs = 0, hiddenDecodeMs = 0;
         forEachControl(model->controls, [&](const ControlRecord &record) {
             if (record.picture && record.picture->format != PictureFormat::Metafile) {
@@ -225,45 +337,67 @@ int screens(int argc, char *argv[])
                 decode.start();
                 QBuffer buffer;
                 buffer.setData(*definitions.picture(record.picture->resourcePath));
-                decodedBytes += QImageReader(&buffer).read().sizeInBytes();
+                QImageReader(&buffer).read();
                 (record.visible ? decodeMs : hiddenDecodeMs) += decode.nsecsElapsed() / 1e6;
             }
         });
-        QWidget *window = nullptr;
-        const double firstMs = msToPaint(window, [&] { registry.showScreen(info.id); });
-        registry.hideScreen(info.id);
-        window = registry.instance(info.id);
-        const double againMs = msToPaint(window, [&] { registry.showScreen(info.id); });
-        registry.hideScreen(info.id); // as the aid hides the screen it leaves
+        again.add(info.name, againMs);
+        if (firstMs > 16 + decodeMs)
+            slowFirst << QString::fromLatin1(info.name);
         std::printf("%-12s first showing %6.2f ms, decoding its pictures %6.2f ms, showing again %5.2f ms", info.name,
                     firstMs, decodeMs, againMs);
-        std::printf(", reading its definition %5.2f ms", readMs);
         if (hiddenDecodeMs > 0)
             std::printf(" (pictures hidden at start: %.2f ms)", hiddenDecodeMs);
         std::printf("\n");
     }
     QApplication::processEvents();
     const long after = residentKiB();
-    std::printf("resident memory: %.1f MB before, %.1f MB after showing every defined screen "
-                "(decoded pictures %.1f MB; after less decoded pictures %.1f MB)\n",
-                before / 1024.0, after / 1024.0, decodedBytes / 1048576.0, after / 1024.0 - decodedBytes / 1048576.0);
+    const long anonymous = statusKiB("RssAnon"), mapped = statusKiB("RssFile") + statusKiB("RssShmem");
+    const qint64 held = heldPictureBytes(registry);
+    // Each screen shown again after all the others, long after it was last shown.
+    for (ScreenId id : shown) {
+        QWidget *window = registry.instance(id);
+        later.add(ScreenCatalog::info(id).name, msToPaint(window, [&] { registry.showScreen(id); }));
+        registry.hideScreen(id);
+    }
+    std::printf("first showing over 16 ms and the decoding of its pictures: %lld of %zu%s%s\n",
+                qlonglong(slowFirst.size()), shown.size(), slowFirst.isEmpty() ? "" : ": ",
+                qPrintable(slowFirst.join(QLatin1Char(' '))));
+    again.print("showing again at once", 2);
+    later.print("showing again after all the others", 2);
+    std::printf("resident memory: %.1f MB before, %.1f MB after showing every defined screen; picture bytes "
+                "held %.1f MB; after less held pictures %.1f MB\n",
+                before / 1024.0, after / 1024.0, held / 1048576.0, after / 1024.0 - held / 1048576.0);
+    std::printf("of it: %.1f MB the program's own memory, %.1f MB mapped from files (the program and its libraries)\n",
+                anonymous / 1024.0, mapped / 1024.0);
     return 0;
 }
 
-// Shows each of the heaviest screens and discards it through its frame, again and again: the
-// memory a discarded screen held comes back, so resident memory stays where it settled.
-int cycles(int argc, char *argv[])
+// Shows each screen and discards it through its frame, again and again: the memory a
+// discarded screen held comes back, so resident memory stays where it settled.
+int cycles(int argc, char *argv[], const Options &options)
 {
-    prepareStartUp();
-    QApplication application(argc, argv);
-    installAppearance(application);
-    AidSession session;
-    ScreenRegistry &registry = session.registry;
-    const int count = argc > 2 ? std::max(20, QString::fromLocal8Bit(argv[2]).toInt()) : 1000;
-    std::vector<ScreenId> heaviest{ScreenId::vcheni, ScreenId::tila, ScreenId::tab_gust, ScreenId::zz1, ScreenId::zz2, ScreenId::zz3};
-    if (argc > 3) // one screen, by name
-        heaviest = {ScreenCatalog::fromName(QString::fromLocal8Bit(argv[3])).value_or(ScreenId::tila)};
-    for (ScreenId id : heaviest) {
+    InProcess aid;
+    if (!aid.start(argc, argv, options))
+        return 1;
+    ScreenRegistry &registry = aid.session->registry;
+    const int count = argc > 1 ? std::max(20, QString::fromLocal8Bit(argv[1]).toInt()) : 1000;
+    std::vector<ScreenId> ids;
+    if (argc > 2) { // one screen, by name
+        const auto named = ScreenCatalog::fromName(QString::fromLocal8Bit(argv[2]));
+        if (!named) {
+            std::fprintf(stderr, "no screen %s\n", argv[2]);
+            return 2;
+        }
+        ids = {*named};
+    } else {
+        for (const ScreenInfo &info : ScreenCatalog::all())
+            if (aid.session->definitions.compiled(info.id))
+                ids.push_back(info.id);
+    }
+    double worst = 0;
+    const char *worstName = "";
+    for (ScreenId id : ids) {
         const auto once = [&] {
             registry.showScreen(id);
             QApplication::processEvents();
@@ -279,10 +413,16 @@ int cycles(int argc, char *argv[])
             once();
         malloc_trim(0);
         const long after = residentKiB();
+        const double grown = (after - settled) / 1024.0;
+        if (grown > worst) {
+            worst = grown;
+            worstName = ScreenCatalog::info(id).name;
+        }
         std::printf("%-12s %d cycles: resident %.1f MB after 10, %.1f MB after %d (%+.1f MB)\n",
-                    ScreenCatalog::info(id).name, count, settled / 1024.0, after / 1024.0, count,
-                    (after - settled) / 1024.0);
+                    ScreenCatalog::info(id).name, count, settled / 1024.0, after / 1024.0, count, grown);
+        std::fflush(stdout);
     }
+    std::printf("most growth: %+.1f MB (%s)\n", worst, worstName);
     return 0;
 }
 
@@ -292,15 +432,31 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    const QString mode = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    if (mode == QLatin1String("--child") && argc > 2)
-        return child(argc, argv, QString::fromLocal8Bit(argv[2]) == QLatin1String("aid"));
+    Options options;
+    int first = 1;
+    for (; first < argc; ++first) {
+        const QString option = QString::fromLocal8Bit(argv[first]);
+        if (option == QLatin1String("--x"))
+            options.x = true;
+        else if (option == QLatin1String("--cores") && first + 1 < argc)
+            options.cores = QString::fromLocal8Bit(argv[++first]).toInt();
+        else if (option == QLatin1String("--aid") && first + 1 < argc)
+            options.aid = QString::fromLocal8Bit(argv[++first]);
+        else
+            break;
+    }
+    const QString mode = first < argc ? QString::fromLocal8Bit(argv[first]) : QString();
+    // What follows the mode, with the program's name before it as Qt wants it.
+    argv[first] = argv[0];
+    char **rest = argv + first;
+    int restCount = argc - first;
     if (mode == QLatin1String("startup"))
-        return startup(QString::fromLocal8Bit(argv[0]));
+        return startup(restCount - 1, rest + 1, options);
     if (mode == QLatin1String("screens"))
-        return screens(argc, argv);
+        return screens(restCount, rest, options);
     if (mode == QLatin1String("cycles"))
-        return cycles(argc, argv);
-    std::fprintf(stderr, "usage: bench startup | bench screens | bench cycles [COUNT] | bench --child aid|floor\n");
+        return cycles(restCount, rest, options);
+    std::fprintf(stderr, "usage: bench [--x] [--cores N] [--aid PROGRAM] startup [ROUNDS] | screens | "
+                         "cycles [COUNT] [SCREEN]\n");
     return 2;
 }

@@ -2,6 +2,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QResource>
 #include <QFileInfo>
 #include <QHash>
 #include <algorithm>
@@ -86,6 +87,10 @@ std::optional<QByteArray> EmbeddedDefinitions::compiled(ScreenId id) const
 
 std::optional<QByteArray> EmbeddedDefinitions::picture(const QString &resourcePath) const
 {
+    // A picture stored uncompressed is read where it lies in the program, not copied.
+    const QResource resource(QStringLiteral(":/") + resourcePath);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
     return readAll(QStringLiteral(":/") + resourcePath);
 }
 

@@ -1,15 +1,13 @@
 #include "FontFaces.h"
 
+#include "FontConfiguration.h"
 #include "Twips.h"
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFontDatabase>
-#ifdef AID_FONTCONFIG
-#include <fontconfig/fontconfig.h>
-#include <thread>
-#endif
+#include <QResource>
+#include <algorithm>
 
 namespace FontFaces {
 
@@ -29,94 +27,77 @@ QString family(FontFace face)
     return {};
 }
 
-QStringList bundledFiles()
+// The faces that the title screen draws, registered before its first paint; the others right
+// after it (each costs about a millisecond to register).
+constexpr const char *firstFaces[] = {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "Z003-MediumItalic.otf"};
+
+bool isFirstFace(const QString &file)
 {
-    QStringList files;
+    return std::any_of(std::begin(firstFaces), std::end(firstFaces),
+                       [&file](const char *face) { return file.endsWith(QLatin1Char('/') + QLatin1String(face)); });
+}
+
+// The bundled file that Qt draws a face of the screens with.
+QString fileOf(const FontSpec &spec)
+{
+    if (spec.face == FontFace::MonotypeCorsiva)
+        return QStringLiteral("Z003-MediumItalic.otf"); // its one face, made bold and upright by Qt
+    const QString style = spec.bold && spec.italic ? QStringLiteral("BoldItalic")
+                          : spec.bold              ? QStringLiteral("Bold")
+                          : spec.italic            ? QStringLiteral("Italic")
+                                                   : QStringLiteral("Regular");
+    return QStringLiteral("%1-%2.ttf").arg(QString(family(spec.face)).remove(QLatin1Char(' ')), style);
+}
+
+// The face's bytes where they lie in the program, neither copied nor unpacked.
+QByteArray inPlace(const QString &file)
+{
+    const QResource resource(file);
+    if (resource.compressionAlgorithm() == QResource::NoCompression && resource.data())
+        return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+    return resource.uncompressedData();
+}
+
+// Registers the first faces, or the others; false if one could not be loaded or there were none.
+bool registerFaces(bool first)
+{
+    FontConfiguration::wait();
+    bool all = true;
+    int loaded = 0;
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    QStringList files;
     while (fonts.hasNext())
         files << fonts.next();
     files.sort();
-    return files;
-}
-
-#ifdef AID_FONTCONFIG
-// The system's configuration for its rules (antialiasing, hinting, synthetic styles, exactly
-// as text was drawn before), then none of its folders, only the bundled faces.
-QByteArray configuration()
-{
-    QString system = QStringLiteral("/etc/fonts/fonts.conf");
-    if (const QString given = qEnvironmentVariable("FONTCONFIG_FILE"); !given.isEmpty())
-        system = given;
-    else if (const QString path = qEnvironmentVariable("FONTCONFIG_PATH"); !path.isEmpty())
-        system = QDir(path).filePath(QStringLiteral("fonts.conf"));
-    return QStringLiteral("<?xml version=\"1.0\"?>\n"
-                          "<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
-                          "<fontconfig>\n"
-                          "  <include ignore_missing=\"yes\">%1</include>\n"
-                          "  <reset-dirs/>\n"
-                          "</fontconfig>\n")
-        .arg(system.toHtmlEscaped())
-        .toUtf8();
-}
-
-// The font configuration is built on a thread of its own while the application starts; Qt
-// reads it when it first needs a font, after install() has waited for it.
-struct ConfigurationReader {
-    std::thread thread;
-    void wait()
-    {
-        if (thread.joinable())
-            thread.join();
-    }
-    ~ConfigurationReader() { wait(); }
-};
-
-ConfigurationReader &configurationReader()
-{
-    static ConfigurationReader reader;
-    return reader;
-}
-#endif
-
-} // namespace
-
-bool prepare()
-{
-    // Without fontconfig (the Windows build) Qt's font database knows only the faces that
-    // install() registers: there is nothing to prepare.
-#ifdef AID_FONTCONFIG
-    // Held in memory: the aid writes no file. The faces come from the program itself (install()).
-    configurationReader().wait();
-    configurationReader().thread = std::thread([] {
-        FcConfig *config = FcConfigCreate();
-        if (!config)
-            return;
-        const QByteArray conf = configuration();
-        if (FcConfigParseAndLoadFromMemory(config, reinterpret_cast<const FcChar8 *>(conf.constData()), FcFalse) &&
-            FcConfigBuildFonts(config))
-            FcConfigSetCurrent(config); // takes a reference of its own
-        FcConfigDestroy(config);       // ours: fontconfig frees the configuration when it is replaced
-    });
-#endif
-    return true;
-}
-
-bool install()
-{
-#ifdef AID_FONTCONFIG
-    configurationReader().wait();
-#endif
-    bool all = true;
-    int loaded = 0;
-    for (const QString &file : bundledFiles()) {
-        all = QFontDatabase::addApplicationFont(file) >= 0 && all;
+    for (const QString &file : std::as_const(files)) {
+        if (isFirstFace(file) != first)
+            continue;
+        all = QFontDatabase::addApplicationFontFromData(inPlace(file)) >= 0 && all;
         ++loaded;
     }
     return all && loaded > 0;
 }
 
+bool restRegistered = false;
+
+} // namespace
+
+void prepare() { FontConfiguration::prepare(); }
+
+bool install() { return registerFaces(true); }
+
+bool installRest()
+{
+    if (restRegistered)
+        return true;
+    restRegistered = true;
+    return registerFaces(false);
+}
+
 QFont font(const FontSpec &wanted)
 {
+    if (!isFirstFace(QLatin1Char('/') + fileOf(wanted)))
+        installRest();
     QFont font(family(wanted.face));
     font.setPixelSize(Twips::pointsToPixels(wanted.points));
     font.setBold(wanted.bold);

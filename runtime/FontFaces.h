@@ -12,13 +12,15 @@
 //   "Monotype Corsiva"           -> Z003 (a script italic with Cyrillic glyphs)
 namespace FontFaces {
 
-// Before the QApplication: gives Qt a font configuration, held in memory, that keeps the
-// system's rendering rules but lists no font folder, so that no system font is scanned at start
-// and the bundled faces are the only ones Qt knows.
-bool prepare();
+// Before the QApplication: where Qt's fonts come from fontconfig, gives it a configuration held
+// in memory (see FontConfiguration.h), so that the bundled faces are the only ones Qt knows.
+void prepare();
 
-// Registers the bundled faces with Qt; returns false if one of them could not be loaded.
+// Registers with Qt the bundled faces that the title screen draws; false if one could not be loaded.
 bool install();
+// Registers the other bundled faces, once; false if one could not be loaded. Done after the title
+// screen's first paint, before any other screen is built, and when font() is asked for one.
+bool installRest();
 
 QFont font(const FontSpec &wanted);
 

@@ -1,6 +1,7 @@
 #include "ScreenBuilder.h"
 
 #include "AnswerNames.h"
+#include "BoxCopy.h"
 #include "ButtonKeys.h"
 #include "ReadingOrder.h"
 #include "FontFaces.h"
@@ -301,9 +302,11 @@ private:
                                     .arg(decoded.size.height())
                                     .arg(wanted.pixels.width())
                                     .arg(wanted.pixels.height()));
-        auto decode = [bytes] {
+        // Read again when needed rather than held: the picture's file bytes would stay in memory
+        // beside its pixels for as long as the screen lives.
+        auto decode = [source = &m_source, path = wanted.resourcePath] {
             QBuffer buffer;
-            buffer.setData(bytes);
+            buffer.setData(source->picture(path).value_or(QByteArray()));
             return QImageReader(&buffer).read();
         };
         auto *picture = new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), record.stretch, parent);
@@ -338,6 +341,15 @@ std::shared_ptr<PicturesInFlight> ScreenBuilder::startPictures(const ScreenDefin
         if (!bytes)
             return; // reported when the screen is built
         const QSize box = record.stretch ? Twips::toPixels(record.box).size() : QSize();
+        if (ratio == 1 && record.stretch) // a copy the build made at the box's size, where it made one
+            if (const auto copy = m_source.picture(boxCopyResourcePath(record.picture->resourcePath))) {
+                if (QImage pixels = BoxCopy::read(*copy, box); !pixels.isNull()) {
+                    std::promise<DecodedBitmap> ready;
+                    ready.set_value({std::move(pixels), record.picture->pixels, {}}); // made from this very picture
+                    pictures->bitmaps.emplace(&record, ready.get_future());
+                    return;
+                }
+            }
         pictures->bitmaps.emplace(&record, std::async(std::launch::async, decodeBitmap, *bytes, box, ratio));
     });
     return pictures;

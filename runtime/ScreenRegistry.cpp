@@ -1,12 +1,14 @@
 #include "ScreenRegistry.h"
 
 #include "ErrorMessage.h"
+#include "FontFaces.h"
 #include "HandlerContext.h"
 #include "ScreenFailure.h"
 #include "definition/CompiledModel.h"
 #include "controls/FrameControl.h"
 
 #include <QCoreApplication>
+#include <QPixmapCache>
 
 namespace {
 
@@ -79,6 +81,10 @@ void ScreenRegistry::showScreen(ScreenId id)
 {
     ScreenWindow *&slot = m_slots[ScreenCatalog::slot(id)];
     if (!slot) {
+        // Every face before any screen but the title, so that its text finds the same faces
+        // (a glyph one face lacks, the next) whenever it is built.
+        if (ScreenCatalog::info(id).role != ScreenRole::Title)
+            FontFaces::installRest();
         try {
             std::unique_ptr<ScreenWindow> window = m_builder.build(definition(id), std::exchange(m_prepared, {}));
             connect(window.get(), &ScreenWindow::closedThroughFrame, this, &ScreenRegistry::discard);
@@ -89,13 +95,30 @@ void ScreenRegistry::showScreen(ScreenId id)
             throw ScreenFailure(QStringLiteral("Недостатньо пам'яті, щоб відкрити екран «%1».").arg(ScreenCatalog::name(id)));
         }
     }
+    keepBufferOf(id);
     slot->show();
+}
+
+void ScreenRegistry::keepBufferOf(ScreenId id)
+{
+    std::erase(m_lastShown, id);
+    m_lastShown.insert(m_lastShown.begin(), id);
+    instance(id)->setKeepsBuffer(true);
+    if (m_lastShown.size() > keptBuffers) {
+        if (ScreenWindow *dropped = instance(m_lastShown.back()))
+            dropped->setKeepsBuffer(false); // given back at the next hiding, not in the way of this showing
+        m_lastShown.pop_back();
+    }
 }
 
 void ScreenRegistry::hideScreen(ScreenId id)
 {
     if (ScreenWindow *window = instance(id))
         window->hide();
+    // Windows no longer among the last shown give back their buffers now.
+    for (ScreenWindow *window : m_slots)
+        if (window)
+            window->giveBufferBack();
 }
 
 bool ScreenRegistry::isVisible(ScreenId id) const
@@ -149,8 +172,12 @@ void ScreenRegistry::discard(ScreenId id)
         return;
     ScreenWindow *window = slot;
     slot = nullptr;
+    std::erase(m_lastShown, id);
     window->hide();
     window->deleteLater(); // it may be inside its own close event now
+    // The style's cached drawings are keyed by the palettes of the windows they were drawn in:
+    // those of a discarded window would only fill the cache to its limit (10 MB).
+    QPixmapCache::clear();
     afterUserAction();
 }
 

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // Holds at most one instance of every screen for the whole run. A screen is built the first
 // time it is shown, then only hidden and shown again, until the user closes its window through
@@ -62,4 +63,9 @@ private:
     std::array<ScreenWindow *, ScreenCatalog::count> m_slots{};
     std::array<std::shared_ptr<const ScreenDefinition>, ScreenCatalog::count> m_definitions{};
     std::shared_ptr<PicturesInFlight> m_prepared;
+    // The screens shown last, the latest first: their windows keep their buffers while hidden.
+    // Four: a page, its popup, the contents and the title (about 2.5 MB each).
+    static constexpr std::size_t keptBuffers = 4;
+    std::vector<ScreenId> m_lastShown;
+    void keepBufferOf(ScreenId id);
 };

@@ -156,14 +156,22 @@ void ScreenWindow::wheelEvent(QWheelEvent *event)
 }
 
 // A hidden screen gives back the buffer its window is painted into (a few megabytes each, and
-// the aid keeps every screen it has shown). Qt makes it again at the window's size and paints
-// the window whole into it before the window shows again, as it does at every showing anyway.
+// the aid keeps every screen it has shown), unless it is one of the few kept. Qt makes it again
+// at the window's size and paints the window whole into it before the window shows again, as it
+// does at every showing anyway.
 void ScreenWindow::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
     if (!event->spontaneous()) // not when the window system hides it (minimised, say)
-        if (QBackingStore *store = backingStore())
-            store->resize(QSize(1, 1));
+        giveBufferBack();
+}
+
+void ScreenWindow::giveBufferBack()
+{
+    constexpr QSize none(1, 1);
+    if (!m_keepsBuffer && isHidden())
+        if (QBackingStore *store = backingStore(); store && store->size() != none)
+            store->resize(none);
 }
 
 void ScreenWindow::paintEvent(QPaintEvent *)

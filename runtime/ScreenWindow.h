@@ -45,6 +45,12 @@ public:
     // by a change of the page's scroll bar just as large as needed, as if the user made it.
     void bringIntoView(const QWidget *control);
 
+    // Whether the window keeps the buffer it is painted into while hidden (the few a pupil most
+    // likely comes back to), so that it shows again at once; otherwise it gives the buffer back
+    // when it is hidden, or at giveBufferBack() if it is hidden already.
+    void setKeepsBuffer(bool keeps) { m_keepsBuffer = keeps; }
+    void giveBufferBack();
+
     // Twips moved by one notch of the wheel: a few lines of body text.
     static int wheelStepTwips();
 
@@ -69,4 +75,5 @@ private:
     ControlRef m_scrolledFrame;
     QWidget *m_firstFocus = nullptr;
     int m_wheelRemainder = 0;
+    bool m_keepsBuffer = false;
 };

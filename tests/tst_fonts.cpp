@@ -1,5 +1,9 @@
 #include "Appearance.h"
+#include "DefinitionSource.h"
 #include "FontFaces.h"
+#include "ScreenExtensions.h"
+#include "Twips.h"
+#include "definition/CompiledModel.h"
 
 #include <QApplication>
 #include <QDir>
@@ -17,9 +21,8 @@ class TestFonts : public QObject
 {
     Q_OBJECT
 public:
-    explicit TestFonts(bool prepared) : m_prepared(prepared) {}
-
 private slots:
+    void theTitleFindsItsFacesFirst();
     void onlyTheBundledFacesAreKnown();
     void everyFaceFindsItsOwn_data();
     void everyFaceFindsItsOwn();
@@ -28,9 +31,6 @@ private slots:
 
 public:
     QString home; // where the user's files would go; it must stay empty
-
-private:
-    bool m_prepared;
 };
 
 namespace {
@@ -55,10 +55,45 @@ QImage sample()
 
 } // namespace
 
+// The faces registered before the title screen's first paint are those it draws with: each of
+// its texts finds then the very face it finds once every face is registered.
+void TestFonts::theTitleFindsItsFacesFirst()
+{
+    QVERIFY(installAppearance(*qApp)); // as the aid starts: the other faces come after the first paint
+    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
+    EmbeddedDefinitions source;
+    QString error;
+    const auto title = CompiledModel::read(source.compiled(ScreenId::vstup).value(), aidVocabulary(), &error);
+    QVERIFY2(title, qPrintable(error));
+    std::vector<FontSpec> specs;
+    forEachControl(title->controls, [&specs](const ControlRecord &record) {
+        if (!record.caption.isEmpty())
+            specs.push_back(record.font);
+    });
+    QVERIFY(!specs.empty());
+    // The faces as Qt finds them, asked for by family, not through the aid (which would register
+    // the rest for a face outside the first).
+    const auto found = [&specs] {
+        QStringList faces;
+        for (const FontSpec &spec : specs) {
+            QFont font(spec.face == FontFace::MonotypeCorsiva ? QStringLiteral("Z003") : QStringLiteral("Liberation Sans"));
+            font.setPixelSize(Twips::pointsToPixels(spec.points));
+            font.setBold(spec.bold);
+            font.setItalic(spec.italic);
+            const QFontInfo info(font);
+            faces << QStringLiteral("%1 %2 %3 %4").arg(info.family(), info.styleName()).arg(info.bold()).arg(info.italic());
+        }
+        return faces;
+    };
+    const QStringList first = found();
+    QVERIFY(FontFaces::installRest());
+    QCOMPARE(first, found());
+}
+
 void TestFonts::onlyTheBundledFacesAreKnown()
 {
-    QVERIFY(m_prepared);
     QVERIFY(installAppearance(*qApp));
+    QVERIFY(FontFaces::installRest()); // as after the title screen's first paint
     QStringList families = QFontDatabase::families();
     for (const char *generic : {"Sans Serif", "Serif", "Monospace"}) // Qt's own names, always there
         families.removeAll(QLatin1String(generic));
@@ -141,9 +176,9 @@ int main(int argc, char *argv[])
     QTemporaryDir home; // the aid writes nothing: no cache, no configuration
     for (const char *place : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qputenv(place, QFile::encodeName(home.path()));
-    const bool prepared = FontFaces::prepare();
+    FontFaces::prepare();
     QApplication application(argc, argv);
-    TestFonts test(prepared);
+    TestFonts test;
     test.home = home.path();
     return QTest::qExec(&test, argc, argv);
 }

@@ -4,8 +4,9 @@
 #include <QScreen>
 #include <QTest>
 
-// A hidden screen gives back the buffer its window is painted into, and when it is shown again
-// the window shows all of its content, as it did the first time.
+// A hidden screen keeps the buffer its window is painted into while it is one of the last four
+// shown, and gives it back once four others have been shown since; either way, when it is shown
+// again the window shows all of its content, as it did the first time.
 class TestHiddenWindows : public QObject
 {
     Q_OBJECT
@@ -34,18 +35,24 @@ void showAndWait(ScreenHarness &h, ScreenId id)
 void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent_data()
 {
     QTest::addColumn<QString>("screen");
-    QTest::addColumn<QString>("then"); // a screen shown between, as a pupil would go on and back
-    QTest::newRow("title, with its landscape") << "vstup" << "zmisttem";
-    QTest::newRow("density table, 135 labels") << "tab_gust" << "od_vym";
-    QTest::newRow("gallery, with a portrait chosen") << "vcheni" << "zz1";
+    QTest::addColumn<QStringList>("then"); // screens shown between, as a pupil would go on and back
+    QTest::addColumn<bool>("kept");
+    const QStringList four{"nauka", "fiz_vel", "tila", "matem"};
+    QTest::newRow("title, with its landscape, one between") << "vstup" << QStringList{"zmisttem"} << true;
+    QTest::newRow("title, three between") << "vstup" << QStringList{"zmisttem", "nauka", "fiz_vel"} << true;
+    QTest::newRow("title, four between") << "vstup" << four << false;
+    QTest::newRow("density table, 135 labels, one between") << "tab_gust" << QStringList{"od_vym"} << true;
+    QTest::newRow("density table, four between") << "tab_gust" << four << false;
+    QTest::newRow("gallery, with a portrait chosen, one between") << "vcheni" << QStringList{"zz1"} << true;
+    QTest::newRow("gallery, four between") << "vcheni" << four << false;
 }
 
 void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent()
 {
     QFETCH(QString, screen);
-    QFETCH(QString, then);
+    QFETCH(QStringList, then);
+    QFETCH(bool, kept);
     const ScreenId id = *ScreenCatalog::fromName(screen);
-    const ScreenId other = *ScreenCatalog::fromName(then);
     ScreenHarness h;
     showAndWait(h, id);
     ScreenWindow *window = h.screen(id);
@@ -61,11 +68,17 @@ void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent()
     QVERIFY(first.pixelColor(1, 1) != first.pixelColor(first.width() / 2, first.height() / 2)); // painted, not blank
 
     h.registry->hideScreen(id);
-    showAndWait(h, other);
+    for (const QString &name : then) {
+        const ScreenId other = *ScreenCatalog::fromName(name);
+        showAndWait(h, other);
+        h.registry->hideScreen(other);
+    }
     const QSize held = window->backingStore()->size();
-    QVERIFY2(held.width() * held.height() <= 1, qPrintable(QStringLiteral("%1 x %2").arg(held.width()).arg(held.height())));
+    if (kept)
+        QCOMPARE(held, window->size());
+    else
+        QVERIFY2(held.width() * held.height() <= 1, qPrintable(QStringLiteral("%1 x %2").arg(held.width()).arg(held.height())));
 
-    h.registry->hideScreen(other);
     showAndWait(h, id);
     QCOMPARE(window->backingStore()->size(), window->size());
     QCOMPARE(onScreen(window), first);

@@ -599,3 +599,8 @@ QString sharpResourcePath(const QString &resourcePath)
 {
     return resourcePath.left(resourcePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@2x.png");
 }
+
+QString boxCopyResourcePath(const QString &resourcePath)
+{
+    return resourcePath.left(resourcePath.lastIndexOf(QLatin1Char('.'))) + QStringLiteral("@box.pixels");
+}

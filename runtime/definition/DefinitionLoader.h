@@ -26,6 +26,9 @@ LoadResult loadScreenDefinition(const DefinitionText &text, const StepVocabulary
 QString pictureResourcePath(ScreenId screen, const QString &control, int index, PictureFormat format);
 // Where its copy at twice the drawn size is embedded (drawings only; a metafile scales itself).
 QString sharpResourcePath(const QString &resourcePath);
+// Where its copy already stretched to its box is embedded, as pixels (see BoxCopy.h): for the
+// pictures the program starts with, so that its first paint decodes nothing.
+QString boxCopyResourcePath(const QString &resourcePath);
 
 // Walks a definition's controls depth-first, containers before their contents.
 template<typename Visit>

@@ -5,8 +5,10 @@
 #include "PictureRenderer.h"
 #include "ScreenExtensions.h"
 
+#include "BoxCopy.h"
 #include "DefinitionSource.h"
 #include "Twips.h"
+#include "controls/PictureControl.h"
 #include "definition/CompiledModel.h"
 
 #include <QDir>
@@ -65,6 +67,7 @@ int main(int argc, char *argv[])
 
     QStringList faults = strayDefinitionFiles(root);
     QStringList embedded;
+    QStringList inPlace; // embedded uncompressed, so that the program reads them where they lie
     int read = 0;
     for (const ScreenInfo &screen : ScreenCatalog::all()) {
         const auto text = readDefinition(root, screen.id);
@@ -126,6 +129,21 @@ int main(int argc, char *argv[])
                 embedded << record.picture->resourcePath;
                 if (record.picture->format == PictureFormat::Metafile)
                     continue;
+                // The title screen's stretched pictures also as the program draws them, at their
+                // boxes' size, so that its first paint decodes and scales nothing.
+                if (ScreenCatalog::info(screen.id).role == ScreenRole::Title && record.stretch && record.visible) {
+                    const QImage copy = PictureControl::stretchedTo(QImage::fromData(*bytes),
+                                                                    Twips::toPixels(record.box).size(), 1);
+                    const QString copyPath = boxCopyResourcePath(record.picture->resourcePath);
+                    QSaveFile copyFile(out.filePath(copyPath));
+                    const QByteArray pixels = BoxCopy::write(copy);
+                    if (copy.isNull() || !copyFile.open(QIODevice::WriteOnly) || copyFile.write(pixels) != pixels.size() ||
+                        !copyFile.commit()) {
+                        faults << QStringLiteral("cannot write %1").arg(copyPath);
+                        continue;
+                    }
+                    inPlace << copyPath;
+                }
                 const QSize drawn = record.stretch ? Twips::toPixels(record.box).size() : record.picture->naturalPixels();
                 const auto sharp = PictureRenderer::renderSharp(root + QStringLiteral("/content/art"), *record.picture,
                                                                 drawn, ground, &error);
@@ -155,6 +173,8 @@ int main(int argc, char *argv[])
     QByteArray list = "<RCC>\n  <qresource prefix=\"/\">\n";
     for (const QString &path : embedded)
         list += "    <file>" + path.toUtf8() + "</file>\n";
+    for (const QString &path : inPlace)
+        list += "    <file compression-algorithm=\"none\">" + path.toUtf8() + "</file>\n";
     list += "  </qresource>\n</RCC>\n";
     qrc.write(list);
     return qrc.commit() ? 0 : 1;
