@@ -134,11 +134,14 @@ std::pair<qreal, qreal> inkBand(const QTextLine &line)
     return {top, bottom};
 }
 
+// A caption's own line breaks, as the label keeps them: forced breaks, one character each.
+QString withForcedBreaks(QString caption) { return caption.replace(QLatin1Char('\n'), QChar::LineSeparator); }
+
 Sentence layOut(const LabelControl *label, const ControlRecord &record, const QString &caption)
 {
     const QFont font = FontFaces::font(record.font);
     const int inset = record.border ? 1 : 0;
-    Sentence sentence{std::make_unique<QTextLayout>(caption, font), QPointF(label->pos() + QPoint(inset, 0)),
+    Sentence sentence{std::make_unique<QTextLayout>(withForcedBreaks(caption), font), QPointF(label->pos() + QPoint(inset, 0)),
                       QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))};
     QTextOption option(record.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
@@ -346,7 +349,7 @@ void TestOverlays::overlaysSitInTheirRuns()
         QStringList lines;
         for (int i = 0; i < sentence.layout->lineCount(); ++i) {
             const QTextLine line = sentence.layout->lineAt(i);
-            lines << record->caption.mid(line.textStart(), line.textLength());
+            lines << withForcedBreaks(record->caption.mid(line.textStart(), line.textLength()));
         }
         QCOMPARE(lines, label->wrapped().lines());
         const int ring = record->border ? 1 : 0;
