@@ -399,9 +399,11 @@ void TestOverlays::overlaysSitInTheirRuns()
         for (QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other == label || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
                 continue;
-            // An inline control is narrower than its sentence; a label as wide is another text
-            // shown in its place (hidden alternatives stacked in one box).
-            if (!other->geometry().intersects(label->geometry()) || 2 * other->width() > label->width())
+            // An inline label is narrower than its sentence; a label as wide is another text shown
+            // in its place (hidden alternatives stacked in one box). A formula picture may fill
+            // most of a narrow sentence's line.
+            if (!other->geometry().intersects(label->geometry()) ||
+                (qobject_cast<LabelControl *>(other) && 2 * other->width() > label->width()))
                 continue;
             const Ink ink = inkOf(other, 0);
             if (ink.bounds.isEmpty())

@@ -80,9 +80,11 @@ std::vector<Overlay> of(const LabelControl &sentence)
     for (QWidget *other : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == &sentence || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
             continue;
-        // An inline control is narrower than its sentence; a label as wide is another text shown
-        // in its place (hidden alternatives stacked in one box).
-        if (!other->geometry().intersects(own) || 2 * other->width() > own.width())
+        // An inline label is narrower than its sentence; a label as wide is another text shown in
+        // its place (hidden alternatives stacked in one box). A formula picture may fill most of
+        // a narrow sentence's line.
+        const bool label = qobject_cast<LabelControl *>(other);
+        if (!other->geometry().intersects(own) || (label && 2 * other->width() > own.width()))
             continue;
         const QRectF box = QRectF(other->geometry().translated(-own.topLeft()));
         int line = -1;
