@@ -320,7 +320,7 @@ const Allowance allowed[] = {
     // "Речовини складаються з" ends 13.8 px before the link "атомів", and "і" is too narrow for the
     // room between the two links: the wording and both links' places are fixed.
     {"tilrech", "Label2", "Label3"},
-    // "Тверді тіла діляться на" ends 15.9 px before the link "кристалічні" and "та" 11.5 px before
+    // "Тверді тіла діляться на" ends 13.9 px before the link "кристалічні" and "та" 9.5 px before
     // "аморфні": the wording and the links' places are fixed, and blanks only move what follows.
     {"agregat", "Label21", "Label17"},
     {"agregat", "Label21", "Label18"},
