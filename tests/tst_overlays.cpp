@@ -300,6 +300,8 @@ class TestOverlays : public QObject
 private slots:
     void overlaysSitInTheirRuns_data();
     void overlaysSitInTheirRuns();
+    void roundLettersSitOnTheirSentencesBaseline_data();
+    void roundLettersSitOnTheirSentencesBaseline();
 };
 
 void TestOverlays::overlaysSitInTheirRuns_data()
@@ -533,6 +535,40 @@ void TestOverlays::overlaysSitInTheirRuns()
                         qPrintable(bestCaption(label, *record, pairings)), qPrintable(record->caption));
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+}
+
+// A letter picture with a round body and a tail below it (ρ) in a one-line sentence: the body's
+// lowest row, the last as wide as a stroke pair, ends on the sentence's baseline.
+void TestOverlays::roundLettersSitOnTheirSentencesBaseline_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("masagust: символом ρ (ро)") << int(ScreenId::masagust) << "Image1" << "Label24";
+}
+
+void TestOverlays::roundLettersSitOnTheirSentencesBaseline()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, letter);
+    QFETCH(QString, sentence);
+    ScreenHarness h;
+    h.show(ScreenId(screen));
+    QWidget *picture = h.control(ScreenId(screen), letter);
+    const auto *label = qobject_cast<LabelControl *>(h.control(ScreenId(screen), sentence));
+    QVERIFY(picture && label && label->wrapped().lineCount() == 1);
+    const Ink ink = inkOf(picture, 0);
+    int bodyBottom = -1; // the lowest row with ink wider than the tail's one stroke
+    for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y) {
+        int width = 0;
+        for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
+            width += ink.at({x, y}) >= inkAlpha;
+        if (width >= 4)
+            bodyBottom = y;
+    }
+    const qreal baseline = label->y() + label->wrapped().baseline(0);
+    QVERIFY2(std::abs(bodyBottom + 1 - baseline) <= 1,
+             qPrintable(QStringLiteral("the body ends at %1, the baseline is at %2").arg(bodyBottom + 1).arg(baseline)));
 }
 
 QTEST_MAIN(TestOverlays)
