@@ -1,3 +1,4 @@
+#include "FontFaces.h"
 #include "ScreenHarness.h"
 #include "controls/FrameControl.h"
 #include "controls/LabelControl.h"
@@ -19,6 +20,8 @@ private slots:
     void termsStandAWordGapBeforeTheirTexts();
     void linesStartAtTheirPagesMargin_data();
     void linesStartAtTheirPagesMargin();
+    void givenValuesKeepClearOfTheirBlocksLine_data();
+    void givenValuesKeepClearOfTheirBlocksLine();
 };
 
 void TestContent::everyScreenShowsWithItsTextsWhole_data()
@@ -51,15 +54,24 @@ namespace {
 
 // The columns, in the container, that a label draws darker than its ground within a band of rows
 // of the container.
-std::pair<int, int> inkColumns(QWidget *label, int top, int bottom)
+// A picture covers its box with its ground colour (that of its top left pixel): ink is what
+// differs from it.
+std::pair<int, int> inkColumns(QWidget *label, int top, int bottom, bool onItsGround = false)
 {
     QImage image(label->size(), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     label->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRgb ground = image.pixel(0, 0);
+    const auto inked = [&](QRgb p) {
+        if (!onItsGround)
+            return qAlpha(p) >= 96;
+        return std::max({std::abs(qRed(p) - qRed(ground)), std::abs(qGreen(p) - qGreen(ground)),
+                         std::abs(qBlue(p) - qBlue(ground))}) >= 48;
+    };
     int first = INT_MAX, last = INT_MIN;
     for (int y = std::max(0, top - label->y()); y < std::min(image.height(), bottom - label->y()); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(image.pixel(x, y)) >= 96)
+            if (inked(image.pixel(x, y)))
                 first = std::min(first, x), last = std::max(last, x);
     return {first + label->x(), last + label->x()};
 }
@@ -129,6 +141,33 @@ void TestContent::linesStartAtTheirPagesMargin()
         if (const int left = label->x(); left != margin && std::abs(left - margin) <= 4)
             off << QStringLiteral("%1 starts at %2 px").arg(label->objectName()).arg(left);
     QVERIFY2(off.isEmpty(), qPrintable(off.join('\n')));
+}
+
+// The given values of a solved problem keep a blank and a half of the sentence face clear of the
+// vertical line that closes their block, so that a unit's exponent never touches it.
+void TestContent::givenValuesKeepClearOfTheirBlocksLine_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("values");
+    QTest::newRow("dod_zad: foil") << int(ScreenId::dod_zad) << "Line4" << QStringList{"Image2", "Image3", "Image4", "Image5", "Image6"};
+    QTest::newRow("dod_zad: alloy") << int(ScreenId::dod_zad) << "Line3" << QStringList{"Image11", "Image12", "Image13", "Image14", "Image15"};
+}
+
+void TestContent::givenValuesKeepClearOfTheirBlocksLine()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, line);
+    QFETCH(QStringList, values);
+    ScreenHarness h;
+    h.show(ScreenId(screen));
+    const int rule = h.control(ScreenId(screen), line)->geometry().center().x();
+    const qreal blank = QFontMetricsF(FontFaces::font(FontSpec{FontFace::MsSansSerif, 12, false, false})).horizontalAdvance(QLatin1Char(' '));
+    for (const QString &name : values) {
+        QWidget *value = h.control(ScreenId(screen), name);
+        const int right = inkColumns(value, value->y(), value->y() + value->height(), true).second;
+        QVERIFY2(rule - right - 1 >= 1.5 * blank, qPrintable(QStringLiteral("%1 ends %2 px before the line").arg(name).arg(rule - right - 1)));
+    }
 }
 
 QTEST_MAIN(TestContent)
