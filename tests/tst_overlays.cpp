@@ -401,11 +401,8 @@ void TestOverlays::overlaysSitInTheirRuns()
         for (QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other == label || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
                 continue;
-            // An inline label is narrower than its sentence; a label as wide is another text shown
-            // in its place (hidden alternatives stacked in one box). A formula picture may fill
-            // most of a narrow sentence's line.
-            if (!other->geometry().intersects(label->geometry()) ||
-                (qobject_cast<LabelControl *>(other) && 2 * other->width() > label->width()))
+            // Only controls of an inline size stand in a sentence's text (the program's own rule).
+            if (!other->geometry().intersects(label->geometry()) || !InlineOverlays::inlineSized(*label, *other))
                 continue;
             const Ink ink = inkOf(other, 0);
             if (ink.bounds.isEmpty())
