@@ -14,7 +14,9 @@ private slots:
     void readingOrderShowsOneDrawingAtATime();
     void stepsOutOfOrder_data();
     void stepsOutOfOrder();
-    void alphaTakesItsClickAndTheRestOfStepTwoBActs();
+    void alphaTakesEveryClickOnIt_data();
+    void alphaTakesEveryClickOnIt();
+    void restOfStepTwoBActs();
     void drawingIsKeptAcrossCloseAndReopen();
     void pageKeepsItsScrollPositionThroughTheContents();
     void closingThroughTheFrameStartsAfresh();
@@ -118,18 +120,44 @@ void TestMirror::stepsOutOfOrder()
     QCOMPARE(seenDrawing(h), seen);
 }
 
-void TestMirror::alphaTakesItsClickAndTheRestOfStepTwoBActs()
+// The alpha picture (3600, 2640, 255, 285 twips in the frame: 17 x 19 px) lies above the end of
+// step 2 b's box (720, 2640, 3255, 375) and its top row over the foot of step 2 a's box (720, 2280,
+// 9615, 375, so down to 2655): a click on any pixel of it reaches the picture and does nothing.
+void TestMirror::alphaTakesEveryClickOnIt_data()
+{
+    QTest::addColumn<QPoint>("at"); // in the picture
+    QTest::addColumn<QString>("under"); // the step whose box lies under that point
+    QTest::newRow("top row, over step 2 a") << QPoint(8, 0) << "Label5";
+    QTest::newRow("top left corner") << QPoint(0, 0) << "Label5";
+    QTest::newRow("top right corner") << QPoint(16, 0) << "Label5";
+    QTest::newRow("centre") << QPoint(8, 9) << "Label6";
+    QTest::newRow("bottom row") << QPoint(8, 18) << "Label6";
+}
+
+void TestMirror::alphaTakesEveryClickOnIt()
+{
+    QFETCH(QPoint, at);
+    QFETCH(QString, under);
+    ScreenHarness h;
+    h.show(walkthrough);
+    h.click(walkthrough, "Label3");
+    QCOMPARE(visibleDrawings(h), QStringList{"Image2"});
+    QWidget *alpha = h.control(walkthrough, "Image4");
+    QCOMPARE(alpha->geometry(), QRect(240, 176, 17, 19));
+    QVERIFY(h.control(walkthrough, under)->geometry().contains(alpha->geometry().topLeft() + at));
+    h.click(walkthrough, "Image4", -1, at);
+    QCOMPARE(visibleDrawings(h), QStringList{"Image2"});
+    QCOMPARE(seenDrawing(h), QString("Image2"));
+}
+
+void TestMirror::restOfStepTwoBActs()
 {
     ScreenHarness h;
     h.show(walkthrough);
     h.click(walkthrough, "Label3");
     h.click(walkthrough, "Label5");
-    QWidget *alpha = h.control(walkthrough, "Image4");
-    QWidget *step = h.control(walkthrough, "Label6");
-    // The picture lies over the end of the step's box.
-    QVERIFY(step->geometry().contains(alpha->geometry().center()));
-    h.click(walkthrough, "Image4");
     QCOMPARE(visibleDrawings(h), QStringList{"Image3"});
+    QWidget *step = h.control(walkthrough, "Label6");
     h.click(walkthrough, "Label6", -1, QPoint(30, step->height() / 2)); // on the words "б) виміряємо"
     QCOMPARE(visibleDrawings(h), QStringList{"Image5"});
 }

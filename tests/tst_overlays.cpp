@@ -134,11 +134,14 @@ std::pair<qreal, qreal> inkBand(const QTextLine &line)
     return {top, bottom};
 }
 
+// A caption's own line breaks, as the label keeps them: forced breaks, one character each.
+QString withForcedBreaks(QString caption) { return caption.replace(QLatin1Char('\n'), QChar::LineSeparator); }
+
 Sentence layOut(const LabelControl *label, const ControlRecord &record, const QString &caption)
 {
     const QFont font = FontFaces::font(record.font);
     const int inset = record.border ? 1 : 0;
-    Sentence sentence{std::make_unique<QTextLayout>(caption, font), QPointF(label->pos() + QPoint(inset, 0)),
+    Sentence sentence{std::make_unique<QTextLayout>(withForcedBreaks(caption), font), QPointF(label->pos() + QPoint(inset, 0)),
                       QFontMetricsF(font).horizontalAdvance(QLatin1Char(' '))};
     QTextOption option(record.centred ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
@@ -297,6 +300,8 @@ class TestOverlays : public QObject
 private slots:
     void overlaysSitInTheirRuns_data();
     void overlaysSitInTheirRuns();
+    void roundLettersSitOnTheirSentencesBaseline_data();
+    void roundLettersSitOnTheirSentencesBaseline();
 };
 
 void TestOverlays::overlaysSitInTheirRuns_data()
@@ -317,7 +322,7 @@ const Allowance allowed[] = {
     // "Речовини складаються з" ends 13.8 px before the link "атомів", and "і" is too narrow for the
     // room between the two links: the wording and both links' places are fixed.
     {"tilrech", "Label2", "Label3"},
-    // "Тверді тіла діляться на" ends 15.9 px before the link "кристалічні" and "та" 11.5 px before
+    // "Тверді тіла діляться на" ends 13.9 px before the link "кристалічні" and "та" 9.5 px before
     // "аморфні": the wording and the links' places are fixed, and blanks only move what follows.
     {"agregat", "Label21", "Label17"},
     {"agregat", "Label21", "Label18"},
@@ -346,7 +351,7 @@ void TestOverlays::overlaysSitInTheirRuns()
         QStringList lines;
         for (int i = 0; i < sentence.layout->lineCount(); ++i) {
             const QTextLine line = sentence.layout->lineAt(i);
-            lines << record->caption.mid(line.textStart(), line.textLength());
+            lines << withForcedBreaks(record->caption.mid(line.textStart(), line.textLength()));
         }
         QCOMPARE(lines, label->wrapped().lines());
         const int ring = record->border ? 1 : 0;
@@ -396,9 +401,8 @@ void TestOverlays::overlaysSitInTheirRuns()
         for (QWidget *other : label->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (other == label || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
                 continue;
-            // An inline control is narrower than its sentence; a label as wide is another text
-            // shown in its place (hidden alternatives stacked in one box).
-            if (!other->geometry().intersects(label->geometry()) || 2 * other->width() > label->width())
+            // Only controls of an inline size stand in a sentence's text (the program's own rule).
+            if (!other->geometry().intersects(label->geometry()) || !InlineOverlays::inlineSized(*label, *other))
                 continue;
             const Ink ink = inkOf(other, 0);
             if (ink.bounds.isEmpty())
@@ -528,6 +532,40 @@ void TestOverlays::overlaysSitInTheirRuns()
                         qPrintable(bestCaption(label, *record, pairings)), qPrintable(record->caption));
     }
     QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join('\n')));
+}
+
+// A letter picture with a round body and a tail below it (ρ) in a one-line sentence: the body's
+// lowest row, the last as wide as a stroke pair, ends on the sentence's baseline.
+void TestOverlays::roundLettersSitOnTheirSentencesBaseline_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("masagust: символом ρ (ро)") << int(ScreenId::masagust) << "Image1" << "Label24";
+}
+
+void TestOverlays::roundLettersSitOnTheirSentencesBaseline()
+{
+    QFETCH(int, screen);
+    QFETCH(QString, letter);
+    QFETCH(QString, sentence);
+    ScreenHarness h;
+    h.show(ScreenId(screen));
+    QWidget *picture = h.control(ScreenId(screen), letter);
+    const auto *label = qobject_cast<LabelControl *>(h.control(ScreenId(screen), sentence));
+    QVERIFY(picture && label && label->wrapped().lineCount() == 1);
+    const Ink ink = inkOf(picture, 0);
+    int bodyBottom = -1; // the lowest row with ink wider than the tail's one stroke
+    for (int y = ink.bounds.top(); y <= ink.bounds.bottom(); ++y) {
+        int width = 0;
+        for (int x = ink.bounds.left(); x <= ink.bounds.right(); ++x)
+            width += ink.at({x, y}) >= inkAlpha;
+        if (width >= 4)
+            bodyBottom = y;
+    }
+    const qreal baseline = label->y() + label->wrapped().baseline(0);
+    QVERIFY2(std::abs(bodyBottom + 1 - baseline) <= 1,
+             qPrintable(QStringLiteral("the body ends at %1, the baseline is at %2").arg(bodyBottom + 1).arg(baseline)));
 }
 
 QTEST_MAIN(TestOverlays)

@@ -7,6 +7,8 @@
 
 #include <QLineEdit>
 #include <QStyle>
+#include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QTest>
 
 // The self-check test of the second section, answered with clicks and keys: every item marks
@@ -275,13 +277,33 @@ void TestSection2Test::everyTextFitsItsBox()
         if (label->height() <= 25) // a single line: 375 twips or less
             QVERIFY2(label->wrapped().lineCount() == 1, qPrintable(label->objectName()));
     }
-    // An option's caption stays on one line: the mark, its spacing and the letters within the box.
+    // An option's caption fits its box: on one line beside the mark, or, where it is wider, wrapped
+    // at blanks within the width beside the mark and, all its lines, within the box's height.
     for (const OptionButtonControl *option : h.screen(test)->findChildren<OptionButtonControl *>()) {
-        const QStyle *style = option->style();
-        const int needed = style->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, nullptr, option)
-            + style->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, nullptr, option)
-            + option->fontMetrics().horizontalAdvance(option->text());
-        QVERIFY2(needed <= option->width(), qPrintable(option->text()));
+        QStyleOptionButton look;
+        look.initFrom(option);
+        look.text = option->text();
+        const QRect area = option->style()->subElementRect(QStyle::SE_RadioButtonContents, &look, option);
+        const QFontMetricsF metrics(option->font());
+        if (metrics.horizontalAdvance(option->text()) <= area.width())
+            continue;
+        QTextLayout layout(option->text(), option->font());
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrapping);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            height += line.height();
+            QVERIFY2(line.naturalTextWidth() <= area.width(), qPrintable(option->text()));
+        }
+        layout.endLayout();
+        QVERIFY2(height <= option->height(), qPrintable(QStringLiteral("%1: %2 lines, %3 px in a box %4 px high")
+                                                            .arg(option->text())
+                                                            .arg(layout.lineCount())
+                                                            .arg(height)
+                                                            .arg(option->height())));
     }
 }
 

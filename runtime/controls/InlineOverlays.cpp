@@ -60,6 +60,13 @@ bool isBlank(QChar c) { return c.isSpace() || c == QChar(0x2009) || c == QChar(0
 
 } // namespace
 
+bool inlineSized(const LabelControl &sentence, const QWidget &other)
+{
+    if (qobject_cast<const LabelControl *>(&other))
+        return 2 * other.width() <= sentence.width();
+    return other.width() < sentence.width() && other.height() <= 3 * QFontMetrics(sentence.font()).lineSpacing();
+}
+
 std::vector<Overlay> of(const LabelControl &sentence)
 {
     std::vector<Overlay> found;
@@ -80,9 +87,7 @@ std::vector<Overlay> of(const LabelControl &sentence)
     for (QWidget *other : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
         if (other == &sentence || !(qobject_cast<LabelControl *>(other) || qobject_cast<PictureControl *>(other)))
             continue;
-        // An inline control is narrower than its sentence; a label as wide is another text shown
-        // in its place (hidden alternatives stacked in one box).
-        if (!other->geometry().intersects(own) || 2 * other->width() > own.width())
+        if (!other->geometry().intersects(own) || !inlineSized(sentence, *other))
             continue;
         const QRectF box = QRectF(other->geometry().translated(-own.topLeft()));
         int line = -1;

@@ -8,9 +8,15 @@ class QWidget;
 
 // A sentence label leaves runs of blanks for the small controls laid over them: an exponent, an
 // index, a letter, a link, a formula picture. These are found by where they lie (over the
-// label, narrower than half of it, nearest a run of the line whose band they share most) and
-// read into the sentence there, so that a screen reader says the sentence whole.
+// label, of an inline size, nearest a run of the line whose band they share most) and read into
+// the sentence there, so that a screen reader says the sentence whole.
 namespace InlineOverlays {
+
+// Whether a control over the label is of a size to stand in its text: a label narrower than half
+// of it (one as wide is another text shown in its place, hidden alternatives stacked in one box),
+// a picture narrower than it and at most three lines high (a formula picture may fill most of a
+// narrow sentence's line; a drawing behind the text is no part of it).
+bool inlineSized(const LabelControl &sentence, const QWidget &other);
 
 struct Overlay {
     QWidget *control;
