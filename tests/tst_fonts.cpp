@@ -60,7 +60,8 @@ QImage sample()
 void TestFonts::theTitleFindsItsFacesFirst()
 {
     QVERIFY(installAppearance(*qApp)); // as the aid starts: the other faces come after the first paint
-    QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
+    if (QGuiApplication::platformName() != QLatin1String("windows")) // which lists its own faces too
+        QVERIFY(!QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
     EmbeddedDefinitions source;
     QString error;
     const auto title = CompiledModel::read(source.compiled(ScreenId::vstup).value(), aidVocabulary(), &error);
