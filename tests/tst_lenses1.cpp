@@ -102,7 +102,7 @@ void TestLenses1::everyWayInAndOutReachesItsScreen()
         QCOMPARE(scrollValue(h, source), 5500);
     }
     QVERIFY(h.bringIntoView(source, control));
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(source, control, ScreenId(target), closer));
 }
 
 void TestLenses1::windowsStayOpenWhileThePageMovesOn()

@@ -71,7 +71,7 @@ void TestLenses2::everyWayInAndOutReachesItsScreen()
         h.clickScrollArrow(source, true);
     // A control below the window's visible band is reached as a pupil reaches it: by scrolling.
     QVERIFY(h.bringIntoView(source, control));
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(source, control, ScreenId(target), closer));
 }
 
 void TestLenses2::windowsStayOpenWhileThePageMovesOn()

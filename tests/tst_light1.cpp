@@ -25,15 +25,25 @@ private slots:
 
 namespace {
 
-int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
-int barValue(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScrollBar()->value(); }
+int frameTop(ScreenHarness &h, ScreenId id) { return h.frameTop(id); }
+int barValue(ScreenHarness &h, ScreenId id)
+{
+    const ScrollBarControl *bar = h.screen(id) ? h.screen(id)->pageScrollBar() : nullptr;
+    if (!bar)
+        QTest::qFail("the page is not shown with its scroll bar", __FILE__, __LINE__);
+    return bar ? bar->value() : -1;
+}
 
-// The contents entry of the page lies in the part of the contents shown at start.
-void enterFromTheContents(ScreenHarness &h)
+// The contents entry of the page lies in the part of the contents shown at start. False once
+// a check has failed, or when the page did not show.
+bool enterFromTheContents(ScreenHarness &h)
 {
     if (!h.screen(ScreenId::zmisttem) || !h.screen(ScreenId::zmisttem)->isVisible())
         h.show(ScreenId::zmisttem);
     h.click(ScreenId::zmisttem, "Label10");
+    if (!QTest::currentTestFailed() && !h.registry->isVisible(ScreenId::fot))
+        QTest::qFail("the contents entry does not show the page", __FILE__, __LINE__);
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -73,7 +83,7 @@ void TestLight1::everyWayInOpensItsScreen()
     h.show(source);
     for (int i = 0; i < arrowClicks; ++i)
         h.clickScrollArrow(source, true);
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(source, control, ScreenId(target), closer));
 }
 
 void TestLight1::windowCaptionsStandAsDesigned_data()
@@ -115,7 +125,7 @@ void TestLight1::tableOpenedFromTheProblemsOutlivesThem()
 void TestLight1::opticalPhenomenaOpenWithoutTheFirstPage()
 {
     ScreenHarness h;
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     h.click(ScreenId::fot, "Label5");
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
     QCOMPARE(h.visibleScreens(), (QStringList{"fot", "opt"}));
@@ -155,7 +165,7 @@ void TestLight1::scrollArrowsMoveTheFrame()
 void TestLight1::pageKeepsItsPlaceAcrossTheContents()
 {
     ScreenHarness h;
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     ScreenWindow *page = h.screen(ScreenId::fot);
     h.clickScrollArrow(ScreenId::fot, true);
     h.clickScrollArrow(ScreenId::fot, true);
@@ -176,17 +186,18 @@ void TestLight1::pageKeepsItsPlaceAcrossTheContents()
 void TestLight1::closeBoxBringsThePageBackAtTheTop()
 {
     ScreenHarness h;
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     h.click(ScreenId::fot, "Label1"); // a popup window keeps the aid running once the page is gone
     h.clickScrollArrow(ScreenId::fot, true);
     h.clickScrollArrow(ScreenId::fot, true);
     QPointer<ScreenWindow> first = h.screen(ScreenId::fot);
+    QVERIFY(first);
     first->close(); // what the close box does
     QVERIFY(!h.screen(ScreenId::fot));
     QCOMPARE(h.visibleScreens(), QStringList{"dzh_sv"});
     QCOMPARE(h.endings, 0);
 
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     QVERIFY(h.screen(ScreenId::fot) && h.screen(ScreenId::fot) != first);
     QCOMPARE(h.visibleScreens(), (QStringList{"fot", "dzh_sv"}));
     QCOMPARE(frameTop(h, ScreenId::fot), 120);

@@ -33,9 +33,13 @@ const QStringList stack{"Image10", "Image9", "Image8", "Image7", "Image6", "Imag
 QStringList visibleDrawings(ScreenHarness &h)
 {
     QStringList shown;
-    for (const QString &name : stack)
-        if (h.control(walkthrough, name)->isVisible())
+    for (const QString &name : stack) {
+        const QWidget *drawing = h.control(walkthrough, name);
+        if (!drawing)
+            return {QStringLiteral("no %1 on the walkthrough").arg(name)}; // compared, so the test fails here
+        if (drawing->isVisible())
             shown << name;
+    }
     return shown;
 }
 
@@ -45,19 +49,27 @@ QString seenDrawing(ScreenHarness &h)
 {
     ScreenWindow *window = h.screen(walkthrough);
     QWidget *first = h.control(walkthrough, QStringLiteral("Image1"));
+    if (!window || !first)
+        return QStringLiteral("the walkthrough with its drawings is not there");
     QWidget *seen = window->childAt(first->mapTo(window, first->rect().center()));
     return seen ? seen->objectName() : QString();
 }
 
 
 // Opens the walkthrough as a pupil does: the page, scrolled down to its link, and the link.
-void openFromThePage(ScreenHarness &h)
+// False once a check has failed, or when the walkthrough did not show.
+bool openFromThePage(ScreenHarness &h)
 {
     if (!h.screen(page) || !h.screen(page)->isVisible())
         h.show(page);
+    if (QTest::currentTestFailed())
+        return false;
     if (h.screen(page)->pageScrollBar()->value() == 0)
         h.clickScrollArrow(page, true);
     h.click(page, QStringLiteral("Label30"));
+    if (!QTest::currentTestFailed() && !h.registry->isVisible(walkthrough))
+        QTest::qFail("the page's link does not show the walkthrough", __FILE__, __LINE__);
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -126,6 +138,7 @@ void TestMirror::alphaTakesItsClickAndTheRestOfStepTwoBActs()
     h.click(walkthrough, "Label5");
     QWidget *alpha = h.control(walkthrough, "Image4");
     QWidget *step = h.control(walkthrough, "Label6");
+    QVERIFY(alpha && step);
     // The picture lies over the end of the step's box.
     QVERIFY(step->geometry().contains(alpha->geometry().center()));
     h.click(walkthrough, "Image4");
@@ -137,7 +150,7 @@ void TestMirror::alphaTakesItsClickAndTheRestOfStepTwoBActs()
 void TestMirror::drawingIsKeptAcrossCloseAndReopen()
 {
     ScreenHarness h;
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
     ScreenWindow *window = h.screen(walkthrough);
     for (const char *step : {"Label3", "Label5", "Label6", "Label8"})
@@ -145,7 +158,7 @@ void TestMirror::drawingIsKeptAcrossCloseAndReopen()
     QCOMPARE(visibleDrawings(h), (QStringList{"Image7", "Image5"}));
     h.click(walkthrough, "Command1");
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(h.screen(walkthrough), window);
     QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
     QCOMPARE(visibleDrawings(h), (QStringList{"Image7", "Image5"}));
@@ -154,7 +167,7 @@ void TestMirror::drawingIsKeptAcrossCloseAndReopen()
     // Once finished, the construction stays through a further close and reopening.
     h.click(walkthrough, "Label12");
     h.click(walkthrough, "Command1");
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(seenDrawing(h), QString("Image10"));
     QCOMPARE(h.endings, 0);
 }
@@ -166,6 +179,7 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
     h.click(ScreenId::zmisttem, "Label11");
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
     ScreenWindow *window = h.screen(page);
+    QVERIFY(window);
     QCOMPARE(h.frameTop(page), 120);
     h.clickScrollArrow(page, true); // one click goes straight to the maximum
     QCOMPARE(window->pageScrollBar()->value(), 4800);
@@ -190,11 +204,11 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
 void TestMirror::closingThroughTheFrameStartsAfresh()
 {
     ScreenHarness h;
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     h.click(walkthrough, "Label11");
     h.screen(walkthrough)->close(); // the platform's command that closes the active window
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(visibleDrawings(h), QStringList{"Image1"});
 
     h.screen(page)->close(); // the page's close box
@@ -239,7 +253,7 @@ void TestMirror::everyWayInAndOut()
     h.show(ScreenId(from));
     if (scrollFirst)
         h.clickScrollArrow(ScreenId(from), true);
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(ScreenId(from), control, ScreenId(target), closer));
 }
 
 QTEST_MAIN(TestMirror)

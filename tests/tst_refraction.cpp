@@ -78,7 +78,7 @@ void TestRefraction::everyWayInOpensItsScreen()
     h.show(source);
     for (int i = 0; i < arrowClicks; ++i)
         h.clickScrollArrow(source, true);
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(source, control, ScreenId(target), closer));
 }
 
 void TestRefraction::explanationWindowsOutliveThePage()

@@ -22,12 +22,12 @@ private slots:
 namespace {
 
 // Shows a screen and clicks a control of it, scrolling its page first where the control lies
-// below the window.
-void follow(ScreenHarness &h, ScreenId from, const QString &control)
+// below the window. False once a check has failed.
+bool follow(ScreenHarness &h, ScreenId from, const QString &control)
 {
-    h.show(from);
-    if (h.bringIntoView(from, control))
+    if (h.show(from) && h.bringIntoView(from, control))
         h.click(from, control);
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -75,7 +75,7 @@ void TestSection1::everyWayInOpensItsScreen()
     ScreenHarness h;
     h.show(ScreenId(from));
     QVERIFY(h.bringIntoView(ScreenId(from), control));
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(ScreenId(from), control, ScreenId(target), closer));
 }
 
 void TestSection1::popupsStayOpenWhileThePagesMoveOn()
@@ -125,15 +125,15 @@ void TestSection1::reopenedWindowIsTheSameWindow()
     QFETCH(int, secondFrom);
     QFETCH(QString, secondLink);
     ScreenHarness h;
-    follow(h, ScreenId(firstFrom), firstLink);
+    QVERIFY(follow(h, ScreenId(firstFrom), firstLink));
     ScreenWindow *first = h.screen(ScreenId(window));
     QVERIFY(first && first->isVisible());
-    follow(h, ScreenId(secondFrom), secondLink);
+    QVERIFY(follow(h, ScreenId(secondFrom), secondLink));
     QCOMPARE(h.screen(ScreenId(window)), first);
     QCOMPARE(h.visibleScreens().count(ScreenCatalog::name(ScreenId(window))), 1);
     h.click(ScreenId(window), "Command1");
     QVERIFY(!first->isVisible());
-    follow(h, ScreenId(secondFrom), secondLink);
+    QVERIFY(follow(h, ScreenId(secondFrom), secondLink));
     QCOMPARE(h.screen(ScreenId(window)), first);
     QVERIFY(first->isVisible());
 }
@@ -141,7 +141,7 @@ void TestSection1::reopenedWindowIsTheSameWindow()
 void TestSection1::interactionPageKeepsWhereItWasScrolled()
 {
     ScreenHarness h;
-    h.show(ScreenId::vzayemodiya);
+    QVERIFY(h.show(ScreenId::vzayemodiya));
     QCOMPARE(h.frameTop(ScreenId::vzayemodiya), 120);
     h.clickScrollArrow(ScreenId::vzayemodiya, true);
     QCOMPARE(h.screen(ScreenId::vzayemodiya)->pageScrollBar()->value(), 1000);
@@ -160,8 +160,9 @@ void TestSection1::interactionPageKeepsWhereItWasScrolled()
 void TestSection1::densityTableKeepsItsPlaceAcrossCloseAndReopen()
 {
     ScreenHarness h;
-    follow(h, ScreenId::zmisttem, "Label22");
+    QVERIFY(follow(h, ScreenId::zmisttem, "Label22"));
     ScreenWindow *table = h.screen(ScreenId::tab_gust);
+    QVERIFY(table);
     h.clickScrollArrow(ScreenId::tab_gust, true);
     h.clickScrollArrow(ScreenId::tab_gust, true);
     QCOMPARE(table->pageScrollBar()->value(), 8200);

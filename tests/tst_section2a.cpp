@@ -64,7 +64,7 @@ void TestSection2a::everyWayInOpensItsScreen()
     QFETCH(QString, closer);
     ScreenHarness h;
     h.show(ScreenId(from));
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(ScreenId(from), control, ScreenId(target), closer));
 }
 
 void TestSection2a::bothLinksShowTheOneWindowOfAtoms_data()

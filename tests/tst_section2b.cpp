@@ -79,7 +79,7 @@ void TestSection2b::everyWayInAndOutReachesItsScreen()
     h.show(source);
     if (scrollFirst)
         h.clickScrollArrow(source, true);
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(source, control, ScreenId(target), closer));
 }
 
 void TestSection2b::pictureWindowsStayOpenWhileThePageMovesOn()

@@ -306,7 +306,7 @@ void TestWorked::everyWayInOpensItsScreen()
     ScreenHarness h;
     h.show(ScreenId(from));
     clickAll(h, ScreenId(from), before);
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayIn(ScreenId(from), control, ScreenId(target), closer));
 }
 
 QTEST_MAIN(TestWorked)
