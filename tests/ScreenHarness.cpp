@@ -309,6 +309,40 @@ bool ScreenHarness::followWayIn(ScreenId from, const QString &control, ScreenId 
     return !QTest::currentTestFailed();
 }
 
+void ScreenHarness::addWayIns(std::initializer_list<WayIn> ways)
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("closer");
+    QTest::addColumn<int>("arrowClicks");
+    QTest::addColumn<QStringList>("before");
+    for (const WayIn &way : ways)
+        QTest::newRow(way.name) << int(way.from) << QString::fromUtf8(way.control) << int(way.target)
+                                << QString::fromUtf8(way.closer) << way.arrowClicks << way.before;
+}
+
+bool ScreenHarness::followWayInRow()
+{
+    QFETCH(int, from);
+    QFETCH(QString, control);
+    QFETCH(int, target);
+    QFETCH(QString, closer);
+    QFETCH(int, arrowClicks);
+    QFETCH(QStringList, before);
+    const ScreenId source = ScreenId(from);
+    if (!show(source))
+        return false;
+    for (int i = 0; i < arrowClicks && !QTest::currentTestFailed(); ++i)
+        clickScrollArrow(source, true);
+    for (const QString &name : std::as_const(before))
+        if (!QTest::currentTestFailed())
+            click(source, name);
+    if (QTest::currentTestFailed() || !bringIntoView(source, control))
+        return false;
+    return followWayIn(source, control, ScreenId(target), closer);
+}
+
 QSize ScreenHarness::picturePixels(ScreenId id, const QString &name) const
 {
     QSize size;

@@ -34,6 +34,20 @@ struct RecordedEvent {
     QString text;
 };
 
+// One way into a screen or out of it, as a row of a family's table: a click on `control` of
+// `from`, shown afresh, after `arrowClicks` clicks on its page's lower arrow and clicks on the
+// controls `before`, shows `target`: over `from` for a window that its own `closer` then closes
+// again, or instead of `from` for a page. A control below the window is scrolled to first.
+struct WayIn {
+    const char *name;
+    ScreenId from;
+    const char *control;
+    ScreenId target;
+    const char *closer = "";
+    int arrowClicks = 0;
+    QStringList before = {};
+};
+
 // A registry over fixtures with the steps and reports a test observes, and helpers that find
 // a screen and a control by name and send real input to the place where the control is. A
 // helper given a screen that is not shown or a control that is not there records a test
@@ -78,6 +92,10 @@ public:
     // window that its own `closer` then closes again, or instead of `from` for a page. False once
     // a check of the test has failed.
     bool followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer = {});
+    // The columns and rows of a test function's data: a family's ways in and out.
+    static void addWayIns(std::initializer_list<WayIn> ways);
+    // Follows the way of the current data row (see addWayIns). False once a check has failed.
+    bool followWayInRow();
     // Turns the mouse wheel by `delta` (120 to a notch, positive away from the user) over a
     // control; what the control leaves unhandled goes on to the window, as from the desktop.
     void wheel(ScreenId id, const QString &over, int delta);

@@ -50,40 +50,24 @@ bool enterFromTheContents(ScreenHarness &h)
 
 void TestLight1::everyWayInOpensItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("arrowClicks"); // the control lies below the window until its page is scrolled
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, int clicks, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << clicks << int(target) << QString(closer);
-    };
-    row("contents: fot", S::zmisttem, "Label10", 0, S::fot);
-    row("fot: зміст", S::fot, "Command2", 0, S::zmisttem);
-    row("fot: зміст, scrolled", S::fot, "Command2", 2, S::zmisttem);
-    row("fot: Оптичні явища", S::fot, "Label5", 0, S::opt, "Command1");
-    row("fot: Джерела світла", S::fot, "Label1", 0, S::dzh_sv, "Command1");
-    row("fot: таблицею", S::fot, "Label25", 1, S::cv_pot, "Command1");
-    row("fot: таблицею, at the end", S::fot, "Label25", 2, S::cv_pot, "Command1");
-    row("fot: зразки розв'язування задач", S::fot, "Label38", 1, S::zrz_fot, "Command1");
-    row("zrz_fot: За таблицею", S::zrz_fot, "Label21", 0, S::cv_pot, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: fot", S::zmisttem, "Label10", S::fot},
+            {"fot: зміст", S::fot, "Command2", S::zmisttem},
+            {"fot: зміст, scrolled", S::fot, "Command2", S::zmisttem, "", 2},
+            {"fot: Оптичні явища", S::fot, "Label5", S::opt, "Command1"},
+            {"fot: Джерела світла", S::fot, "Label1", S::dzh_sv, "Command1"},
+            {"fot: таблицею", S::fot, "Label25", S::cv_pot, "Command1", 1},
+            {"fot: таблицею, at the end", S::fot, "Label25", S::cv_pot, "Command1", 2},
+            {"fot: зразки розв'язування задач", S::fot, "Label38", S::zrz_fot, "Command1", 1},
+            {"zrz_fot: За таблицею", S::zrz_fot, "Label21", S::cv_pot, "Command1"}
+    });
 }
 
 void TestLight1::everyWayInOpensItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(int, arrowClicks);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    const ScreenId source = ScreenId(from);
-    h.show(source);
-    for (int i = 0; i < arrowClicks; ++i)
-        h.clickScrollArrow(source, true);
-    QVERIFY(h.followWayIn(source, control, ScreenId(target), closer));
+    QVERIFY(h.followWayInRow());
 }
 
 void TestLight1::windowCaptionsStandAsDesigned_data()

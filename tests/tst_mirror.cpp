@@ -221,39 +221,24 @@ void TestMirror::closingThroughTheFrameStartsAfresh()
 
 void TestMirror::everyWayInAndOut_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("scrollFirst");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
-    };
-    row("contents: Відбивання світла", S::zmisttem, "Label11", false, S::vl_sv);
-    row("vl_sv: зміст", S::vl_sv, "Command1", false, S::zmisttem);
-    row("vl_sv: назад", S::vl_sv, "Command2", false, S::fot);
-    row("vl_sv: далі", S::vl_sv, "Command3", false, S::zalom_sv);
-    row("vl_sv: сонячне затемнення", S::vl_sv, "Label11", false, S::zatemn, "Command1");
-    row("vl_sv: місячне затемнення", S::vl_sv, "Label13", false, S::mis_zat, "Command1");
-    row("vl_sv: дзеркальне відбиття", S::vl_sv, "Label20", false, S::dz_v, "Command1");
-    row("vl_sv: розсіяне відбиття", S::vl_sv, "Label22", false, S::roz_v, "Command1");
-    row("vl_sv: зображення у плоскому дзеркалі", S::vl_sv, "Label30", true, S::zobr, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: Відбивання світла", S::zmisttem, "Label11", S::vl_sv},
+            {"vl_sv: зміст", S::vl_sv, "Command1", S::zmisttem},
+            {"vl_sv: назад", S::vl_sv, "Command2", S::fot},
+            {"vl_sv: далі", S::vl_sv, "Command3", S::zalom_sv},
+            {"vl_sv: сонячне затемнення", S::vl_sv, "Label11", S::zatemn, "Command1"},
+            {"vl_sv: місячне затемнення", S::vl_sv, "Label13", S::mis_zat, "Command1"},
+            {"vl_sv: дзеркальне відбиття", S::vl_sv, "Label20", S::dz_v, "Command1"},
+            {"vl_sv: розсіяне відбиття", S::vl_sv, "Label22", S::roz_v, "Command1"},
+            {"vl_sv: зображення у плоскому дзеркалі", S::vl_sv, "Label30", S::zobr, "Command1", 1}
+    });
 }
 
 void TestMirror::everyWayInAndOut()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(bool, scrollFirst);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    h.show(ScreenId(from));
-    if (scrollFirst)
-        h.clickScrollArrow(ScreenId(from), true);
-    QVERIFY(h.followWayIn(ScreenId(from), control, ScreenId(target), closer));
+    QVERIFY(h.followWayInRow());
 }
 
 QTEST_MAIN(TestMirror)
