@@ -404,6 +404,9 @@ void TestDefinitions::boundsAdmitTheirLastValueAndRefuseTheNext_data()
     row("largest scroll maximum", "  - {vscroll: VScroll1, box: [0, 0, 255, 900], max: %1}\n", "32767", "32768", "0 to 32767");
     row("smallest scroll change", "  - {vscroll: VScroll1, box: [0, 0, 255, 900], change: %1}\n", "1", "0", "1 to 32767");
     row("widest box", "  - {label: Label1, caption: \"a\", box: [0, 0, %1, 300]}\n", "99999", "100000", "0 to 99999");
+    row("largest marking number", "  - {right: m1, box: [0, 600, 975, 255]}\n  - {wrong: pom1, box: [0, 600, 975, 255]}\n"
+                                  "  - {textbox: Text1, box: [0, 0, 900, 300], on-change: [mark-number: {key: %1, right: m1, wrong: pom1}]}\n",
+        "1e300", "1.1e300", "-1e+300 to 1e+300");
     row("widest window", "window: {client: [%1, 4560]}\ncontrols:\n  - {label: Label1, caption: \"a\", box: [0, 0, 900, 300]}\n",
         "32767", "32768", "1 to 32767");
 }

@@ -1,8 +1,10 @@
 // The program's own entry (app/main.cpp, built into this test under another name), run in this
-// process offscreen until its event loop turns: it names its desktop entry to the desktop, so that
-// the desktop can match its windows to the entry and its icon, and it starts on the title screen
-// alone.
+// process offscreen: it names its desktop entry to the desktop, so that the desktop can match its
+// windows to the entry and its icon, it starts on the title screen alone, and it ends by itself
+// with 0 once the pupil closes that window, its last one.
 #include <QApplication>
+#include <QCloseEvent>
+#include <QWindow>
 #include <QDir>
 #include <QTimer>
 #include <QWidget>
@@ -14,18 +16,27 @@ namespace {
 
 QString desktopFile;
 QStringList shownWindows;
-bool looked = false;
+bool looked = false, waitedInVain = false;
 
-// Once the program's event loop runs, note what it has set up and end it as a pupil would.
+// Once the program's event loop runs, note what it has set up and close its window as the window
+// system does for the close box; the program must end by itself.
 void lookAtTheStart()
 {
     QTimer::singleShot(0, qApp, [] {
         looked = true;
         desktopFile = QGuiApplication::desktopFileName();
-        for (const QWidget *window : QApplication::topLevelWidgets())
+        for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible())
                 shownWindows << window->objectName();
-        QCoreApplication::exit(0);
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible() && window->windowHandle()) {
+                QCloseEvent request;
+                QApplication::sendEvent(window->windowHandle(), &request);
+            }
+    });
+    QTimer::singleShot(20000, qApp, [] {
+        waitedInVain = true;
+        QCoreApplication::exit(3);
     });
 }
 
@@ -47,7 +58,8 @@ int main(int argc, char *argv[])
         std::printf("%s: %s\n", ok ? "PASS" : "FAIL", qPrintable(what));
         failed += ok ? 0 : 1;
     };
-    check(status == 0, QStringLiteral("the program ends with 0 (%1)").arg(status));
+    check(status == 0 && !waitedInVain,
+          QStringLiteral("the program ends by itself with 0 once its window is closed (%1)").arg(waitedInVain ? QStringLiteral("it did not end") : QString::number(status)));
     check(looked, QStringLiteral("the program's event loop ran"));
     check(entries.size() == 1, QStringLiteral("one desktop entry in packaging/ (%1)").arg(entries.join(QLatin1Char(' '))));
     check(desktopFile == expected,
