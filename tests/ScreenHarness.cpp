@@ -61,6 +61,21 @@ std::optional<QByteArray> FixtureDefinitions::picture(const QString &resourcePat
     return bytes;
 }
 
+namespace {
+
+// Records a failure of the running test function. The helpers check what they are given and
+// fail this way rather than act on a screen or control that is not there, so that one failure
+// never crashes the test binary; the callers stop once QTest::currentTestFailed() says so.
+bool failed(const QString &message)
+{
+    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    return false;
+}
+
+QString nameOf(ScreenId id) { return ScreenCatalog::name(id); }
+
+} // namespace
+
 ScreenHarness::ScreenHarness()
 {
     static const bool appearance = installAppearance(*qApp);
@@ -78,6 +93,10 @@ ScreenWindow *ScreenHarness::show(ScreenId id)
 {
     registry->showScreen(id);
     ScreenWindow *window = registry->instance(id);
+    if (!window || !window->isVisible()) {
+        failed(QStringLiteral("%1 does not show: %2").arg(nameOf(id), failures.join('\n')));
+        return nullptr;
+    }
     window->activateWindow();
     QTest::qWait(0);
     return window;
@@ -101,6 +120,10 @@ QStringList ScreenHarness::visibleScreens() const
 void ScreenHarness::clickAt(ScreenId id, const QPoint &point)
 {
     ScreenWindow *window = screen(id);
+    if (!window) {
+        failed(QStringLiteral("%1 is not shown, so nothing of it can be clicked").arg(nameOf(id)));
+        return;
+    }
     QWidget *target = window->childAt(point);
     if (!target)
         target = window;
@@ -110,34 +133,36 @@ void ScreenHarness::clickAt(ScreenId id, const QPoint &point)
 QPoint ScreenHarness::centreInWindow(ScreenId id, const QString &name, int index) const
 {
     QWidget *widget = control(id, name, index);
+    if (!widget) {
+        failed(QStringLiteral("%1 has no control %2").arg(nameOf(id), ControlRef{name, index}.text()));
+        return {};
+    }
     return widget->mapTo(screen(id), widget->rect().center());
 }
 
 void ScreenHarness::click(ScreenId id, const QString &name, int index, std::optional<QPoint> offset)
 {
     QWidget *widget = control(id, name, index);
+    if (!widget) {
+        failed(QStringLiteral("%1 has no control %2 to click").arg(nameOf(id), ControlRef{name, index}.text()));
+        return;
+    }
     const QPoint local = offset.value_or(widget->rect().center());
     clickAt(id, widget->mapTo(screen(id), local));
 }
 
 void ScreenHarness::clickScrollArrow(ScreenId id, bool down)
 {
-    QWidget *bar = screen(id)->pageScrollBar();
+    QWidget *bar = screen(id) ? screen(id)->pageScrollBar() : nullptr;
+    if (!bar) {
+        failed(QStringLiteral("%1 is not shown with a page scroll bar").arg(nameOf(id)));
+        return;
+    }
     // Where the bar is taller than the window, the window cuts off the bottom of its lower arrow.
     const int bottom = std::min(bar->height(), screen(id)->height() - bar->y());
     const QPoint local(bar->width() / 2, down ? bottom - 4 : 4);
     clickAt(id, bar->mapTo(screen(id), local));
 }
-
-namespace {
-
-bool failed(const QString &message)
-{
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
-    return false;
-}
-
-} // namespace
 
 bool ScreenHarness::bringIntoView(ScreenId id, const QString &name, int index)
 {
@@ -171,6 +196,10 @@ bool ScreenHarness::bringIntoView(ScreenId id, const QString &name, int index)
 void ScreenHarness::wheel(ScreenId id, const QString &over, int delta)
 {
     QWidget *target = control(id, over);
+    if (!target) {
+        failed(QStringLiteral("%1 has no control %2 to turn the wheel over").arg(nameOf(id), over));
+        return;
+    }
     const QPointF at = QRectF(target->rect()).center();
     // Qt passes on only the wheel events that come from the desktop; this one goes from the
     // control up to its window until someone takes it, as those do.
@@ -187,6 +216,10 @@ void ScreenHarness::wheel(ScreenId id, const QString &over, int delta)
 void ScreenHarness::closeThroughFrame(ScreenId id)
 {
     // The platform delivers the request to the native window, which asks its widget to close.
+    if (!screen(id) || !screen(id)->windowHandle()) {
+        failed(QStringLiteral("%1 has no window to close").arg(nameOf(id)));
+        return;
+    }
     QCloseEvent request;
     QApplication::sendEvent(screen(id)->windowHandle(), &request);
     QTest::qWait(0);
@@ -216,10 +249,22 @@ FrameControl *ScreenHarness::frame(ScreenId id, const QString &name) const
     return window ? window->frame(ControlRef{name, -1}) : nullptr;
 }
 
-int ScreenHarness::frameTop(ScreenId id, const QString &name) const { return frame(id, name)->topTwips(); }
+int ScreenHarness::frameTop(ScreenId id, const QString &name) const
+{
+    const FrameControl *found = frame(id, name);
+    if (!found) {
+        failed(QStringLiteral("%1 has no frame %2").arg(nameOf(id), name));
+        return 0;
+    }
+    return found->topTwips();
+}
 
 void ScreenHarness::type(QWidget *target, const QString &text)
 {
+    if (!target) {
+        failed(QStringLiteral("there is nothing to type \"%1\" into").arg(text));
+        return;
+    }
     for (const QChar c : text) {
         const bool ascii = c.unicode() < 0x80 && c.isPrint();
         const Qt::Key code = ascii ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
@@ -230,26 +275,72 @@ void ScreenHarness::type(QWidget *target, const QString &text)
 
 void ScreenHarness::key(ScreenId id, int key)
 {
+    if (!screen(id)) {
+        failed(QStringLiteral("%1 is not shown to take a key").arg(nameOf(id)));
+        return;
+    }
     QWidget *focus = screen(id)->focusWidget();
     QTest::keyClick(focus ? focus : screen(id), Qt::Key(key));
 }
 
-void ScreenHarness::followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer)
+bool ScreenHarness::followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer)
 {
-    click(from, control);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
-    const QString fromName = ScreenCatalog::name(from), targetName = ScreenCatalog::name(target);
-    QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
-    QStringList visible = visibleScreens();
-    expected.sort();
-    visible.sort();
-    QCOMPARE(visible, expected);
-    QCOMPARE(endings, 0);
-    if (closer.isEmpty())
-        return;
-    click(target, closer);
-    QCOMPARE(visibleScreens(), QStringList{fromName});
-    QCOMPARE(endings, 0);
+    const auto follow = [&] {
+        click(from, control);
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY2(failures.isEmpty(), qPrintable(failures.join('\n')));
+        const QString fromName = ScreenCatalog::name(from), targetName = ScreenCatalog::name(target);
+        QStringList expected = closer.isEmpty() ? QStringList{targetName} : QStringList{fromName, targetName};
+        QStringList visible = visibleScreens();
+        expected.sort();
+        visible.sort();
+        QCOMPARE(visible, expected);
+        QCOMPARE(endings, 0);
+        if (closer.isEmpty())
+            return;
+        click(target, closer);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(visibleScreens(), QStringList{fromName});
+        QCOMPARE(endings, 0);
+    };
+    follow();
+    return !QTest::currentTestFailed();
+}
+
+void ScreenHarness::addWayIns(std::initializer_list<WayIn> ways)
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("closer");
+    QTest::addColumn<int>("arrowClicks");
+    QTest::addColumn<QStringList>("before");
+    for (const WayIn &way : ways)
+        QTest::newRow(way.name) << int(way.from) << QString::fromUtf8(way.control) << int(way.target)
+                                << QString::fromUtf8(way.closer) << way.arrowClicks << way.before;
+}
+
+bool ScreenHarness::followWayInRow()
+{
+    QFETCH(int, from);
+    QFETCH(QString, control);
+    QFETCH(int, target);
+    QFETCH(QString, closer);
+    QFETCH(int, arrowClicks);
+    QFETCH(QStringList, before);
+    const ScreenId source = ScreenId(from);
+    if (!show(source))
+        return false;
+    for (int i = 0; i < arrowClicks && !QTest::currentTestFailed(); ++i)
+        clickScrollArrow(source, true);
+    for (const QString &name : std::as_const(before))
+        if (!QTest::currentTestFailed())
+            click(source, name);
+    if (QTest::currentTestFailed() || !bringIntoView(source, control))
+        return false;
+    return followWayIn(source, control, ScreenId(target), closer);
 }
 
 QSize ScreenHarness::picturePixels(ScreenId id, const QString &name) const
@@ -281,22 +372,25 @@ QStringList ScreenHarness::visibleVerdicts(ScreenId id, const QStringList &alsoN
     return shown;
 }
 
-void ScreenHarness::clickInView(ScreenId id, const QString &name, int index)
+bool ScreenHarness::clickInView(ScreenId id, const QString &name, int index)
 {
     if (bringIntoView(id, name, index))
         click(id, name, index);
+    return !QTest::currentTestFailed();
 }
 
-void ScreenHarness::chooseInView(ScreenId id, const QString &name, int entry)
+bool ScreenHarness::chooseInView(ScreenId id, const QString &name, int entry)
 {
-    if (bringIntoView(id, name))
-        chooseEntry(id, name, entry);
+    return bringIntoView(id, name) && chooseEntry(id, name, entry);
 }
 
-void ScreenHarness::typeInView(ScreenId id, const QString &name, const QString &text)
+bool ScreenHarness::typeInView(ScreenId id, const QString &name, const QString &text)
 {
     if (!bringIntoView(id, name))
-        return;
+        return false;
     click(id, name);
+    if (QTest::currentTestFailed())
+        return false;
     type(control(id, name), text);
+    return true;
 }

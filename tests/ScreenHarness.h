@@ -34,8 +34,25 @@ struct RecordedEvent {
     QString text;
 };
 
+// One way into a screen or out of it, as a row of a family's table: a click on `control` of
+// `from`, shown afresh, after `arrowClicks` clicks on its page's lower arrow and clicks on the
+// controls `before`, shows `target`: over `from` for a window that its own `closer` then closes
+// again, or instead of `from` for a page. A control below the window is scrolled to first.
+struct WayIn {
+    const char *name;
+    ScreenId from;
+    const char *control;
+    ScreenId target;
+    const char *closer = "";
+    int arrowClicks = 0;
+    QStringList before = {};
+};
+
 // A registry over fixtures with the steps and reports a test observes, and helpers that find
-// a screen and a control by name and send real input to the place where the control is.
+// a screen and a control by name and send real input to the place where the control is. A
+// helper given a screen that is not shown or a control that is not there records a test
+// failure and does nothing; a test that goes on after a helper checks
+// QTest::currentTestFailed() (or the helper's result) and stops.
 class ScreenHarness
 {
 public:
@@ -72,8 +89,13 @@ public:
     // Records a test failure and returns false when the page cannot bring it there.
     bool bringIntoView(ScreenId id, const QString &name, int index = -1);
     // Clicks `control` of the shown screen `from` and expects `target` to show: over `from` for a
-    // window that its own `closer` then closes again, or instead of `from` for a page.
-    void followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer = {});
+    // window that its own `closer` then closes again, or instead of `from` for a page. False once
+    // a check of the test has failed.
+    bool followWayIn(ScreenId from, const QString &control, ScreenId target, const QString &closer = {});
+    // The columns and rows of a test function's data: a family's ways in and out.
+    static void addWayIns(std::initializer_list<WayIn> ways);
+    // Follows the way of the current data row (see addWayIns). False once a check has failed.
+    bool followWayInRow();
     // Turns the mouse wheel by `delta` (120 to a notch, positive away from the user) over a
     // control; what the control leaves unhandled goes on to the window, as from the desktop.
     void wheel(ScreenId id, const QString &over, int delta);
@@ -88,11 +110,11 @@ public:
     // A frame by name and its top in twips; `Frame1` is the content frame of scrolled pages.
     FrameControl *frame(ScreenId id, const QString &name = QStringLiteral("Frame1")) const;
     int frameTop(ScreenId id, const QString &name = QStringLiteral("Frame1")) const;
-    // Types a text into a widget key by key, Cyrillic letters too, as the keyboard would.
     // As a pupil answers an item further down a page: scrolls it into view first, then clicks it,
-    // chooses an entry or types into it.
-    void clickInView(ScreenId id, const QString &name, int index = -1);
-    void chooseInView(ScreenId id, const QString &name, int entry);
-    void typeInView(ScreenId id, const QString &name, const QString &text);
+    // chooses an entry or types into it. Each is false once a check of the test has failed.
+    bool clickInView(ScreenId id, const QString &name, int index = -1);
+    bool chooseInView(ScreenId id, const QString &name, int entry);
+    bool typeInView(ScreenId id, const QString &name, const QString &text);
+    // Types a text into a widget key by key, Cyrillic letters too, as the keyboard would.
     static void type(QWidget *target, const QString &text);
 };

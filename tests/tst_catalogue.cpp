@@ -1,5 +1,8 @@
 #include "DefinitionSource.h"
 #include "ScreenExtensions.h"
+#include "ScreenHarness.h"
+#include "ScreenWindow.h"
+#include "controls/LabelControl.h"
 #include "definition/ControlSchema.h"
 
 #include <QSet>
@@ -7,7 +10,8 @@
 #include <functional>
 
 // Every screen of the aid is defined, and its definition agrees with the tables the aid is built
-// to: the role, close box and scroll bar of each screen, and the layout of every scrolled screen.
+// to: the role, close box and scroll bar of each screen, the order in which Tab walks it, and the
+// layout of every scrolled screen.
 class TestCatalogue : public QObject
 {
     Q_OBJECT
@@ -15,6 +19,8 @@ private slots:
     void initTestCase();
     void everyScreenHasItsRoleCloseBoxAndScrollBar_data();
     void everyScreenHasItsRoleCloseBoxAndScrollBar();
+    void tabWalksTheScreenInItsOrder_data();
+    void tabWalksTheScreenInItsOrder();
     void scrolledScreensAreLaidOutAsTheTableSays_data();
     void scrolledScreensAreLaidOutAsTheTableSays();
     void theScreensHoldTheControlsTheModelCounts();
@@ -100,6 +106,37 @@ const RegistryRow registry[] = {
         {S::tab_gust, R::Appendix, false, true},
         {S::cv_pot, R::Appendix, false, false},
         {S::matem, R::Appendix, false, true},
+};
+
+// The order in which Tab walks a screen's controls that take the focus, from its first focus
+// round to it again, link labels left out (they follow in reading order). Where a screen's own
+// description gives the order, it is whole; on the pages, the buttons of the bar are walked as
+// they read, left to right, among the other controls.
+struct FocusRow {
+    ScreenId id;
+    QStringList order;
+    bool whole;
+};
+
+const FocusRow focusOrders[] = {
+        {S::vstup, {"zmist"}, true},
+        {S::vcheni, {"Combo1", "zmist_p_v", "vzayem_p_v", "tilarech_n_v", "Combo2"}, true},
+        {S::vch_zad, {"Command1", "Command2", "Command3"}, true},
+        {S::dod_zad, {"Command1", "Command2"}, true},
+        {S::zobr, {"Command1"}, true},
+        {S::zobr_l, {"VScroll1", "Command1"}, true},
+        // "зміст", "назад", "далі"
+        {S::nauka, {"Command1", "fiz_vel_d"}, false},
+        {S::fiz_vel, {"Command1", "nauka_n", "vzayemodiya_d"}, false},
+        {S::vzayemodiya, {"zmist_p", "fiz_vel_n", "vzayem_d"}, false},
+        {S::tilrech, {"tilrech_z", "tilrech_n", "tilrech_d"}, false},
+        {S::ruhat, {"ruhat_z", "ruhat_n", "ruhat_d"}, false},
+        {S::masagust, {"z_mas", "n_agr", "p_opt"}, false},
+        {S::fot, {"Command2", "Command1", "Command3"}, false},
+        {S::vl_sv, {"Command1", "Command2", "Command3"}, false},
+        {S::zalom_sv, {"Command1", "Command2", "Command3"}, false},
+        {S::linza, {"Command1", "Command2", "Command3"}, false},
+        {S::pro_ap, {"Command1", "Command2", "Command3"}, false},
 };
 
 struct NamedBox {
@@ -214,6 +251,41 @@ void TestCatalogue::everyScreenHasItsRoleCloseBoxAndScrollBar()
     QCOMPARE(bar && bar->kind == ControlKind::VScrollBar && scrollStep(*bar), expected.scrolls);
 }
 
+void TestCatalogue::tabWalksTheScreenInItsOrder_data()
+{
+    QTest::addColumn<int>("row");
+    for (std::size_t i = 0; i < std::size(focusOrders); ++i)
+        QTest::newRow(ScreenCatalog::info(focusOrders[i].id).name) << int(i);
+}
+
+void TestCatalogue::tabWalksTheScreenInItsOrder()
+{
+    QFETCH(int, row);
+    const FocusRow &expected = focusOrders[row];
+    ScreenHarness h;
+    ScreenWindow *window = h.show(expected.id);
+    QVERIFY(window);
+    QWidget *first = window->focusWidget();
+    QVERIFY2(first, "nothing has the focus when the screen is first shown");
+    QStringList walked;
+    QWidget *at = first;
+    do {
+        if (!qobject_cast<LabelControl *>(at))
+            walked << at->objectName();
+        h.key(expected.id, Qt::Key_Tab);
+        at = window->focusWidget();
+        QVERIFY2(at, "Tab leaves the screen without focus");
+    } while (at != first && walked.size() < 1000);
+    if (!expected.whole) {
+        QStringList among;
+        for (const QString &name : std::as_const(walked))
+            if (expected.order.contains(name))
+                among << name;
+        walked = among;
+    }
+    QCOMPARE(walked, expected.order);
+}
+
 void TestCatalogue::scrolledScreensAreLaidOutAsTheTableSays_data()
 {
     QTest::addColumn<int>("row");
@@ -284,5 +356,5 @@ void TestCatalogue::theScreensHoldTheControlsTheModelCounts()
     QCOMPARE(opaque, opaqueLabels());
 }
 
-QTEST_GUILESS_MAIN(TestCatalogue)
+QTEST_MAIN(TestCatalogue)
 #include "tst_catalogue.moc"

@@ -34,14 +34,19 @@ QString button(ScreenHarness &h, ScreenId id, const QString &caption)
     return found;
 }
 
-void press(ScreenHarness &h, ScreenId on, const QString &caption, ScreenId expected)
+// False once a check has failed: the walk stops there.
+bool press(ScreenHarness &h, ScreenId on, const QString &caption, ScreenId expected)
 {
-    const QString name = button(h, on, caption);
-    QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("%1 has no \"%2\"").arg(ScreenCatalog::name(on), caption)));
-    QVERIFY(h.bringIntoView(on, name));
-    h.click(on, name);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    QCOMPARE(h.visibleScreens(), QStringList{ScreenCatalog::name(expected)});
+    [&] {
+        QVERIFY2(h.screen(on), qPrintable(QStringLiteral("%1 is not shown").arg(ScreenCatalog::name(on))));
+        const QString name = button(h, on, caption);
+        QVERIFY2(!name.isEmpty(), qPrintable(QStringLiteral("%1 has no \"%2\"").arg(ScreenCatalog::name(on), caption)));
+        QVERIFY(h.bringIntoView(on, name));
+        h.click(on, name);
+        QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+        QCOMPARE(h.visibleScreens(), QStringList{ScreenCatalog::name(expected)});
+    }();
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -55,12 +60,14 @@ void TestChain::forwardToTheLastTestAndBack()
     h.click(S::zmisttem, QStringLiteral("Label2")); // the first page's entry
     QCOMPARE(h.visibleScreens(), QStringList{"nauka"});
     for (std::size_t i = 0; i + 1 < std::size(chain); ++i)
-        press(h, chain[i], QStringLiteral("далі"), chain[i + 1]);
+        if (!press(h, chain[i], QStringLiteral("далі"), chain[i + 1]))
+            return;
     QVERIFY(button(h, S::zz3, QStringLiteral("далі")).isEmpty()); // the end of the chain
     for (std::size_t i = std::size(chain) - 1; i > 0; --i)
-        press(h, chain[i], QStringLiteral("назад"), chain[i - 1]);
+        if (!press(h, chain[i], QStringLiteral("назад"), chain[i - 1]))
+            return;
     QVERIFY(button(h, S::nauka, QStringLiteral("назад")).isEmpty()); // its start
-    press(h, S::nauka, QStringLiteral("зміст"), S::zmisttem);
+    QVERIFY(press(h, S::nauka, QStringLiteral("зміст"), S::zmisttem));
     QCOMPARE(h.endings, 0);
 }
 
@@ -72,12 +79,13 @@ void TestChain::sidePathThroughTheFurtherExamples()
     h.click(S::vch_zad, QStringLiteral("Label27"));
     h.click(S::vch_zad, QStringLiteral("Label29"));
     QCOMPARE(h.visibleScreens(), QStringList{"dod_zad"});
+    QVERIFY(h.screen(S::dod_zad));
     QVERIFY(button(h, S::dod_zad, QStringLiteral("зміст")).isEmpty());
-    press(h, S::dod_zad, QStringLiteral("назад"), S::vch_zad);
+    QVERIFY(press(h, S::dod_zad, QStringLiteral("назад"), S::vch_zad));
     h.click(S::vch_zad, QStringLiteral("Label29"));
-    press(h, S::dod_zad, QStringLiteral("далі"), S::zz2);
+    QVERIFY(press(h, S::dod_zad, QStringLiteral("далі"), S::zz2));
     // Back from the test leads to the worked problem, never to the side page.
-    press(h, S::zz2, QStringLiteral("назад"), S::vch_zad);
+    QVERIFY(press(h, S::zz2, QStringLiteral("назад"), S::vch_zad));
     QCOMPARE(h.endings, 0);
 }
 

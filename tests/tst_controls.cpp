@@ -40,6 +40,8 @@ private slots:
     void toggleCaptionWrapsWhereItsBoxIsTall();
     void transparentLabelShowsWhatLiesBeneath();
     void borderedFrameDrawsAnEtchedOutline();
+    void borderedLabelOutlinesItsOwnEdges_data();
+    void borderedLabelOutlinesItsOwnEdges();
     void screenReaderReadsLabelsAndFrames();
 
 private:
@@ -349,6 +351,38 @@ void TestControls::borderedFrameDrawsAnEtchedOutline()
     QCOMPARE(top, titleHeight / 2);
     QCOMPARE(shot.pixelColor(w - 10, top + 1), light);
     QCOMPARE(shot.pixelColor(4, top), dark); // left of the title
+}
+
+// A label with a border has a black line one pixel wide on the outermost pixels of its box, on
+// all four sides, and its background just inside.
+void TestControls::borderedLabelOutlinesItsOwnEdges_data()
+{
+    QTest::addColumn<QPoint>("edge"); // a point of the line, as a fraction of the box: 0, 1 (middle) or 2 (last)
+    QTest::addColumn<QPoint>("inward");
+    QTest::newRow("left") << QPoint(0, 1) << QPoint(1, 0);
+    QTest::newRow("right") << QPoint(2, 1) << QPoint(-1, 0);
+    QTest::newRow("top") << QPoint(1, 0) << QPoint(0, 1);
+    QTest::newRow("bottom") << QPoint(1, 2) << QPoint(0, -1);
+}
+
+void TestControls::borderedLabelOutlinesItsOwnEdges()
+{
+    QFETCH(QPoint, edge);
+    QFETCH(QPoint, inward);
+    ScreenHarness h;
+    h.definitions.define(ScreenId::lit, "window: {client: [3000, 1800], background: \"#808000\"}\n"
+                                         "controls:\n"
+                                         "  - {label: Label1, caption: \"\", box: [300, 300, 1500, 600],\n"
+                                         "     background: \"#FFFFFF\", border: true}\n");
+    ScreenWindow *window = h.show(ScreenId::lit);
+    QWidget *label = h.control(ScreenId::lit, "Label1");
+    QVERIFY(label);
+    const QImage shot = window->grab(label->geometry()).toImage();
+    QCOMPARE(shot.size(), label->size());
+    const auto at = [&](int part, int length) { return part == 0 ? 0 : part == 1 ? length / 2 : length - 1; };
+    const QPoint line(at(edge.x(), shot.width()), at(edge.y(), shot.height()));
+    QCOMPARE(shot.pixelColor(line), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(line + inward), QColor(Qt::white));
 }
 
 QTEST_MAIN(TestControls)

@@ -22,6 +22,8 @@ private slots:
     void shortFormBuildsWhatItStandsFor();
     void faultsNameFileLineAndControl_data();
     void faultsNameFileLineAndControl();
+    void boundsAdmitTheirLastValueAndRefuseTheNext_data();
+    void boundsAdmitTheirLastValueAndRefuseTheNext();
     void allFaultsOfAFileAreReported();
     void strayDefinitionFilesAreFaults();
     void byteOrderMarkAndWindowsLineEndsReadAlike();
@@ -61,7 +63,7 @@ void TestDefinitions::everyDefinitionLoads()
         QCOMPARE(result.definition->window.id, screen.id);
         ++loaded;
     }
-    QVERIFY(loaded >= 19);
+    QCOMPARE(loaded, 62); // every screen of the aid
 }
 
 void TestDefinitions::embeddedCopiesMatchTheSourceTree()
@@ -113,6 +115,21 @@ void TestDefinitions::damagedCompiledModelIsRefused()
     }
     StepVocabulary other; // a build whose vocabulary lacks the marking steps
     QVERIFY(!CompiledModel::read(whole, other, &error));
+    QVERIFY2(error.contains(QLatin1String("is not the vocabulary's")), qPrintable(error));
+    // A build whose steps have the same words but take one argument more than the model holds.
+    QSet<QString> words;
+    forEachControl(CompiledModel::read(whole, vocabulary, &error)->controls, [&](const ControlRecord &record) {
+        for (const Step &step : record.handler)
+            words.insert(step.type->word);
+    });
+    QVERIFY(!words.isEmpty());
+    StepVocabulary longer;
+    for (const QString &word : std::as_const(words)) {
+        StepType type = *vocabulary.find(word);
+        type.arguments.push_back({"more", ArgumentType::Number, false});
+        longer.add(type);
+    }
+    QVERIFY(!CompiledModel::read(whole, longer, &error));
     QVERIFY2(error.contains(QLatin1String("is not the vocabulary's")), qPrintable(error));
 }
 
@@ -317,6 +334,10 @@ void TestDefinitions::faultsNameFileLineAndControl_data()
     // Texts.
     row("missing text", "  - {label: Label1, content: intro, box: [0, 0, 9, 9]}\n",
         at + "3: control 'Label1': there is no text 'intro' in content/texts/lin.yaml", "other: \"текст\"\n");
+    row("caption and content text", "  - {label: Label1, caption: \"a\", content: intro, box: [0, 0, 900, 300]}\n",
+        at + "3: control 'Label1': a label has either caption or a content text, not both", "intro: \"текст\"\n");
+    row("entries and content text", "  - {dropdown: Combo1, entries: [\"а\"], content: intro, box: [0, 0, 900, 300]}\n",
+        at + "3: control 'Combo1': a drop-down list has either entries or a content text, not both", "intro: [\"б\"]\n");
     row("unused text", label + "}\n", "content/texts/lin.yaml:1: text 'intro' is used by no control", "intro: \"текст\"\n");
     row("invalid UTF-8 in a text", "  - {label: Label1, content: intro, box: [0, 0, 9, 9]}\n",
         "content/texts/lin.yaml:2: the line is not valid UTF-8", "other: \"a\"\nintro: \"\xd0\x28\"\n");
@@ -357,6 +378,53 @@ void TestDefinitions::faultsNameFileLineAndControl()
     const bool found = std::any_of(result.faults.begin(), result.faults.end(),
                                    [&](const QString &f) { return f.startsWith(fault); });
     QVERIFY2(found, qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(fault, result.faults.join('\n'))));
+}
+
+// Each bound of a number in a definition, at its last allowed value (which loads) and one past
+// it (refused, naming the range): the screens' windows, boxes, tab order, scroll bars and lines.
+void TestDefinitions::boundsAdmitTheirLastValueAndRefuseTheNext_data()
+{
+    QTest::addColumn<QByteArray>("admitted"); // a whole file
+    QTest::addColumn<QByteArray>("refused");
+    QTest::addColumn<QString>("fault"); // how the fault ends, after its file, line and control
+    // The record with the value put in for %1.
+    const auto row = [&](const char *name, const char *record, const char *last, const char *next, const char *range) {
+        const auto file = [&](const char *value) {
+            QByteArray text = QByteArray(record).replace("%1", value);
+            return text.startsWith("window:") ? text : window + "controls:\n" + text;
+        };
+        QTest::newRow(name) << file(last) << file(next)
+                            << QStringLiteral("%1 is outside the allowed range %2").arg(QLatin1String(next), QLatin1String(range));
+    };
+    const char *button = "  - {button: Command1, caption: \"a\", box: [0, 0, 900, 300], tab: %1}\n";
+    row("largest tab index", button, "999", "1000", "0 to 999");
+    row("smallest tab index", button, "0", "-1", "0 to 999");
+    row("widest line", "  - {line: Line1, ends: [0, 0, 900, 0], width: %1}\n", "8", "9", "1 to 8");
+    row("thinnest line", "  - {line: Line1, ends: [0, 0, 900, 0], width: %1}\n", "1", "0", "1 to 8");
+    row("largest scroll maximum", "  - {vscroll: VScroll1, box: [0, 0, 255, 900], max: %1}\n", "32767", "32768", "0 to 32767");
+    row("smallest scroll change", "  - {vscroll: VScroll1, box: [0, 0, 255, 900], change: %1}\n", "1", "0", "1 to 32767");
+    row("widest box", "  - {label: Label1, caption: \"a\", box: [0, 0, %1, 300]}\n", "99999", "100000", "0 to 99999");
+    row("largest marking number", "  - {right: m1, box: [0, 600, 975, 255]}\n  - {wrong: pom1, box: [0, 600, 975, 255]}\n"
+                                  "  - {textbox: Text1, box: [0, 0, 900, 300], on-change: [mark-number: {key: %1, right: m1, wrong: pom1}]}\n",
+        "1e300", "1.1e300", "-1e+300 to 1e+300");
+    row("widest window", "window: {client: [%1, 4560]}\ncontrols:\n  - {label: Label1, caption: \"a\", box: [0, 0, 900, 300]}\n",
+        "32767", "32768", "1 to 32767");
+}
+
+void TestDefinitions::boundsAdmitTheirLastValueAndRefuseTheNext()
+{
+    QFETCH(QByteArray, admitted);
+    QFETCH(QByteArray, refused);
+    QFETCH(QString, fault);
+    const QString at = QStringLiteral("screens/textbook/lin.yaml:");
+    const LoadResult last = loadFile(admitted);
+    QVERIFY2(last.faults.isEmpty(), qPrintable(last.faults.join('\n')));
+    QVERIFY(last.definition);
+    const LoadResult next = loadFile(refused);
+    QVERIFY(!next.definition);
+    QVERIFY2(!next.faults.isEmpty(), "one past the bound loads");
+    QVERIFY2(std::any_of(next.faults.begin(), next.faults.end(), [&](const QString &f) { return f.startsWith(at) && f.endsWith(fault); }),
+             qPrintable(QStringLiteral("expected \"%1\" among:\n%2").arg(fault, next.faults.join('\n'))));
 }
 
 // One fault for each cause, all of them, in the order of the file.

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QPainter>
@@ -16,7 +18,9 @@
 
 // Prepared before the application as the aid prepares them, the bundled faces are the only
 // fonts Qt knows, every face of the screens finds its own, and text draws exactly as it does
-// when the faces are loaded into a Qt that also scanned the system's fonts.
+// when the faces are loaded into a Qt that also scanned a font folder in the usual way. That
+// folder holds the bundled faces alone, whatever fonts the machine has installed, so the
+// verdict is the same on every machine.
 class TestFonts : public QObject
 {
     Q_OBJECT
@@ -146,8 +150,34 @@ void TestFonts::everyFaceFindsItsOwn()
 void TestFonts::textDrawsAsWithTheLoadedFaces()
 {
     QTemporaryDir dir;
+    // A font configuration with the system's rules and one folder, which holds copies of the
+    // bundled faces: the comparison scans them as a Qt on an ordinary desktop scans its fonts.
+    const QString faces = dir.filePath(QStringLiteral("faces")), home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(faces) && QDir().mkpath(home));
+    QDirIterator bundled(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
+    int copied = 0;
+    while (bundled.hasNext()) {
+        const QString face = bundled.next();
+        QVERIFY(QFile::copy(face, QDir(faces).filePath(QFileInfo(face).fileName())));
+        ++copied;
+    }
+    QCOMPARE(copied, 9); // Liberation Sans and Serif in four styles each, and Z003
+    QFile configuration(dir.filePath(QStringLiteral("fonts.conf")));
+    QVERIFY(configuration.open(QIODevice::WriteOnly));
+    configuration.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                                       "<fontconfig>\n  <cachedir>%1</cachedir>\n"
+                                       "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                                       "  <reset-dirs/>\n  <dir>%2</dir>\n</fontconfig>\n")
+                            .arg(dir.filePath(QStringLiteral("cache")).toHtmlEscaped(), faces.toHtmlEscaped())
+                            .toUtf8());
+    configuration.close();
     const QString loaded = dir.filePath(QStringLiteral("loaded.png"));
     QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), configuration.fileName());
+    for (const char *place : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
+        environment.insert(QString::fromLatin1(place), home);
+    child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--draw-with-loaded-faces"), loaded});
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
@@ -168,7 +198,7 @@ void TestFonts::nothingIsWritten()
 int main(int argc, char *argv[])
 {
     if (argc == 3 && QByteArray(argv[1]) == "--draw-with-loaded-faces") {
-        // Not prepared: the faces are loaded into Qt beside the system's fonts.
+        // Not prepared: the faces are loaded into Qt beside the fonts of the configuration's folder.
         QApplication application(argc, argv);
         if (!installAppearance(application))
             return 1;

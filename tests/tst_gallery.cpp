@@ -138,30 +138,23 @@ void TestGallery::choicesLastAcrossPagesAndEndWithTheCloseBox()
 
 void TestGallery::everyWayInAndOut_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("target");
     using S = ScreenId;
-    QTest::newRow("contents entry") << int(S::zmisttem) << "Label14" << int(S::vcheni);
-    QTest::newRow("vzayemodiya: далі") << int(S::vzayemodiya) << "vzayem_d" << int(S::vcheni);
-    QTest::newRow("vcheni: зміст") << int(S::vcheni) << "zmist_p_v" << int(S::zmisttem);
-    QTest::newRow("vcheni: назад") << int(S::vcheni) << "vzayem_p_v" << int(S::vzayemodiya);
-    QTest::newRow("vcheni: далі") << int(S::vcheni) << "tilarech_n_v" << int(S::zz1);
-    QTest::newRow("zz1: назад") << int(S::zz1) << "Command2" << int(S::vcheni);
-    QTest::newRow("zz1: зміст") << int(S::zz1) << "Command1" << int(S::zmisttem);
-    QTest::newRow("contents entry of the test") << int(S::zmisttem) << "Label17" << int(S::zz1);
+    ScreenHarness::addWayIns({
+            {"contents entry", S::zmisttem, "Label14", S::vcheni},
+            {"vzayemodiya: далі", S::vzayemodiya, "vzayem_d", S::vcheni},
+            {"vcheni: зміст", S::vcheni, "zmist_p_v", S::zmisttem},
+            {"vcheni: назад", S::vcheni, "vzayem_p_v", S::vzayemodiya},
+            {"vcheni: далі", S::vcheni, "tilarech_n_v", S::zz1},
+            {"zz1: назад", S::zz1, "Command2", S::vcheni},
+            {"zz1: зміст", S::zz1, "Command1", S::zmisttem},
+            {"contents entry of the test", S::zmisttem, "Label17", S::zz1},
+    });
 }
 
 void TestGallery::everyWayInAndOut()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(int, target);
     ScreenHarness h;
-    h.show(ScreenId(from));
-    h.click(ScreenId(from), control);
-    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
-    QCOMPARE(h.visibleScreens(), QStringList{ScreenCatalog::name(ScreenId(target))});
+    QVERIFY(h.followWayInRow());
 }
 
 QTEST_MAIN(TestGallery)

@@ -2,10 +2,12 @@
 #include "ScreenWindow.h"
 #include "Twips.h"
 #include "controls/PictureControl.h"
+#include "controls/ScrollBarControl.h"
 
 #include <QBuffer>
 #include <QImageReader>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTest>
 
 // On a screen scaled above 100 % (QT_SCALE_FACTOR, set for each run of this test) every control
@@ -16,6 +18,8 @@ class TestHiDpi : public QObject
 private slots:
     void layoutIsTheSameAsAtOneHundredPercent();
     void picturesAreDrawnFromTheirSharpCopies();
+    void scrollBarsAreDrawnAtTheScreensScale_data();
+    void scrollBarsAreDrawnAtTheScreensScale();
 };
 
 namespace {
@@ -83,6 +87,46 @@ void TestHiDpi::picturesAreDrawnFromTheirSharpCopies()
     const double fromSharp = meanDifference(drawn, sharp), fromFile = meanDifference(drawn, blurred);
     QVERIFY2(fromSharp < 1.5 && fromSharp * 1.4 < fromFile,
              qPrintable(QStringLiteral("against the sharp copy %1, against the file %2").arg(fromSharp).arg(fromFile)));
+}
+
+// A page's scroll bar, which keeps its drawing while at rest, shown again and drawn from what it
+// kept, looks as Qt's own scroll bar of the same size and range looks on that window.
+void TestHiDpi::scrollBarsAreDrawnAtTheScreensScale_data()
+{
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<int>("value");
+    QTest::newRow("contents at the top") << int(ScreenId::zmisttem) << 0;
+    QTest::newRow("test 1 scrolled") << int(ScreenId::zz1) << 3000;
+    QTest::newRow("table of densities") << int(ScreenId::tab_gust) << 0;
+}
+
+void TestHiDpi::scrollBarsAreDrawnAtTheScreensScale()
+{
+    QFETCH(int, screen);
+    QFETCH(int, value);
+    const ScreenId id = ScreenId(screen);
+    ScreenHarness h;
+    ScreenWindow *window = h.show(id);
+    QVERIFY(window->devicePixelRatioF() > 1);
+    ScrollBarControl *bar = window->pageScrollBar();
+    QVERIFY(bar);
+    bar->setValue(value);
+    QTest::qWait(0);
+    h.registry->hideScreen(id);
+    h.show(id); // drawn again from what it kept
+    QScrollBar plain(Qt::Vertical, bar->parentWidget());
+    plain.setGeometry(bar->geometry());
+    plain.setRange(bar->minimum(), bar->maximum());
+    plain.setPageStep(bar->pageStep());
+    plain.setSingleStep(bar->singleStep());
+    plain.setValue(bar->value());
+    plain.show();
+    const QImage kept = bar->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = plain.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(kept.size(), expected.size());
+    QCOMPARE(kept.size(), (QSizeF(bar->size()) * window->devicePixelRatioF()).toSize());
+    const double difference = meanDifference(kept, expected);
+    QVERIFY2(difference < 0.5, qPrintable(QStringLiteral("differs from Qt's own bar by %1 a pixel").arg(difference)));
 }
 
 QTEST_MAIN(TestHiDpi)

@@ -62,47 +62,28 @@ bool isInk(QRgb pixel) { return qGray(pixel) < 160; }
 
 void TestLenses1::everyWayInAndOutReachesItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("scrollFirst"); // the page is scrolled to its end before the click
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
-    };
-    row("contents: Сферичні лінзи", S::zmisttem, "Label12", false, S::linza);
-    row("zalom_sv: далі", S::zalom_sv, "Command3", false, S::linza);
-    row("linza: зміст", S::linza, "Command1", false, S::zmisttem);
-    row("linza: назад", S::linza, "Command2", false, S::zalom_sv);
-    row("linza: далі", S::linza, "Command3", false, S::pro_ap);
-    row("linza scrolled: зміст", S::linza, "Command1", true, S::zmisttem);
-    row("linza scrolled: назад", S::linza, "Command2", true, S::zalom_sv);
-    row("linza: Лінза", S::linza, "Label1", false, S::lin, "Command1");
-    row("linza: Основні елементи лінзи", S::linza, "Label7", false, S::el_linzy, "Command1");
-    row("linza: опуклі і вгнуті", S::linza, "Label6", false, S::vyd_l, "Command1");
-    row("linza scrolled: Лінза", S::linza, "Label1", true, S::lin, "Command1");
-    row("linza scrolled: опуклі і вгнуті", S::linza, "Label6", true, S::vyd_l, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: Сферичні лінзи", S::zmisttem, "Label12", S::linza},
+            {"zalom_sv: далі", S::zalom_sv, "Command3", S::linza},
+            {"linza: зміст", S::linza, "Command1", S::zmisttem},
+            {"linza: назад", S::linza, "Command2", S::zalom_sv},
+            {"linza: далі", S::linza, "Command3", S::pro_ap},
+            {"linza scrolled: зміст", S::linza, "Command1", S::zmisttem, "", 1},
+            {"linza scrolled: назад", S::linza, "Command2", S::zalom_sv, "", 1},
+            {"linza: Лінза", S::linza, "Label1", S::lin, "Command1"},
+            {"linza: Основні елементи лінзи", S::linza, "Label7", S::el_linzy, "Command1"},
+            {"linza: опуклі і вгнуті", S::linza, "Label6", S::vyd_l, "Command1"},
+            {"linza scrolled: Лінза", S::linza, "Label1", S::lin, "Command1", 1},
+            {"linza scrolled: опуклі і вгнуті", S::linza, "Label6", S::vyd_l, "Command1", 1}
+    });
 }
 
 void TestLenses1::everyWayInAndOutReachesItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(bool, scrollFirst);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
     defineMissingNeighbours(h);
-    const ScreenId source = ScreenId(from);
-    h.show(source);
-    if (scrollFirst) {
-        h.clickScrollArrow(source, true);
-        QCOMPARE(scrollValue(h, source), 5500);
-    }
-    QVERIFY(h.bringIntoView(source, control));
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestLenses1::windowsStayOpenWhileThePageMovesOn()

@@ -38,40 +38,22 @@ QString failuresOf(const ScreenHarness &h) { return h.failures.join('\n'); }
 
 void TestLenses2::everyWayInAndOutReachesItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("scrollFirst"); // the page is scrolled one step down before the click
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
-    };
-    row("contents: Фотоапарат. Проекційні апарати...", S::zmisttem, "Label13", false, S::pro_ap);
-    row("pro_ap: зміст", S::pro_ap, "Command1", false, S::zmisttem);
-    row("pro_ap scrolled: зміст", S::pro_ap, "Command1", true, S::zmisttem);
-    row("pro_ap: Фотоапарат -", S::pro_ap, "Label2", false, S::fotoaparat, "Command1");
-    row("pro_ap: Око -", S::pro_ap, "Label6", false, S::oko, "Command1");
-    row("pro_ap: Вади зору:", S::pro_ap, "Label8", false, S::vady, "Command1");
-    row("pro_ap scrolled: Вади зору:", S::pro_ap, "Label8", true, S::vady, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: Фотоапарат. Проекційні апарати...", S::zmisttem, "Label13", S::pro_ap},
+            {"pro_ap: зміст", S::pro_ap, "Command1", S::zmisttem},
+            {"pro_ap scrolled: зміст", S::pro_ap, "Command1", S::zmisttem, "", 1},
+            {"pro_ap: Фотоапарат -", S::pro_ap, "Label2", S::fotoaparat, "Command1"},
+            {"pro_ap: Око -", S::pro_ap, "Label6", S::oko, "Command1"},
+            {"pro_ap: Вади зору:", S::pro_ap, "Label8", S::vady, "Command1"},
+            {"pro_ap scrolled: Вади зору:", S::pro_ap, "Label8", S::vady, "Command1", 1}
+    });
 }
 
 void TestLenses2::everyWayInAndOutReachesItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(bool, scrollFirst);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    const ScreenId source = ScreenId(from);
-    h.show(source);
-    if (scrollFirst)
-        h.clickScrollArrow(source, true);
-    // A control below the window's visible band is reached as a pupil reaches it: by scrolling.
-    QVERIFY(h.bringIntoView(source, control));
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestLenses2::windowsStayOpenWhileThePageMovesOn()

@@ -25,55 +25,49 @@ private slots:
 
 namespace {
 
-int frameTop(ScreenHarness &h, ScreenId id) { return h.screen(id)->frame({QStringLiteral("Frame1")})->topTwips(); }
-int barValue(ScreenHarness &h, ScreenId id) { return h.screen(id)->pageScrollBar()->value(); }
+int frameTop(ScreenHarness &h, ScreenId id) { return h.frameTop(id); }
+int barValue(ScreenHarness &h, ScreenId id)
+{
+    const ScrollBarControl *bar = h.screen(id) ? h.screen(id)->pageScrollBar() : nullptr;
+    if (!bar)
+        QTest::qFail("the page is not shown with its scroll bar", __FILE__, __LINE__);
+    return bar ? bar->value() : -1;
+}
 
-// The contents entry of the page lies in the part of the contents shown at start.
-void enterFromTheContents(ScreenHarness &h)
+// The contents entry of the page lies in the part of the contents shown at start. False once
+// a check has failed, or when the page did not show.
+bool enterFromTheContents(ScreenHarness &h)
 {
     if (!h.screen(ScreenId::zmisttem) || !h.screen(ScreenId::zmisttem)->isVisible())
         h.show(ScreenId::zmisttem);
     h.click(ScreenId::zmisttem, "Label10");
+    if (!QTest::currentTestFailed() && !h.registry->isVisible(ScreenId::fot))
+        QTest::qFail("the contents entry does not show the page", __FILE__, __LINE__);
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
 
 void TestLight1::everyWayInOpensItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("arrowClicks"); // the control lies below the window until its page is scrolled
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, int clicks, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << clicks << int(target) << QString(closer);
-    };
-    row("contents: fot", S::zmisttem, "Label10", 0, S::fot);
-    row("fot: зміст", S::fot, "Command2", 0, S::zmisttem);
-    row("fot: зміст, scrolled", S::fot, "Command2", 2, S::zmisttem);
-    row("fot: Оптичні явища", S::fot, "Label5", 0, S::opt, "Command1");
-    row("fot: Джерела світла", S::fot, "Label1", 0, S::dzh_sv, "Command1");
-    row("fot: таблицею", S::fot, "Label25", 1, S::cv_pot, "Command1");
-    row("fot: таблицею, at the end", S::fot, "Label25", 2, S::cv_pot, "Command1");
-    row("fot: зразки розв'язування задач", S::fot, "Label38", 1, S::zrz_fot, "Command1");
-    row("zrz_fot: За таблицею", S::zrz_fot, "Label21", 0, S::cv_pot, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: fot", S::zmisttem, "Label10", S::fot},
+            {"fot: зміст", S::fot, "Command2", S::zmisttem},
+            {"fot: зміст, scrolled", S::fot, "Command2", S::zmisttem, "", 2},
+            {"fot: Оптичні явища", S::fot, "Label5", S::opt, "Command1"},
+            {"fot: Джерела світла", S::fot, "Label1", S::dzh_sv, "Command1"},
+            {"fot: таблицею", S::fot, "Label25", S::cv_pot, "Command1", 1},
+            {"fot: таблицею, at the end", S::fot, "Label25", S::cv_pot, "Command1", 2},
+            {"fot: зразки розв'язування задач", S::fot, "Label38", S::zrz_fot, "Command1", 1},
+            {"zrz_fot: За таблицею", S::zrz_fot, "Label21", S::cv_pot, "Command1"}
+    });
 }
 
 void TestLight1::everyWayInOpensItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(int, arrowClicks);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    const ScreenId source = ScreenId(from);
-    h.show(source);
-    for (int i = 0; i < arrowClicks; ++i)
-        h.clickScrollArrow(source, true);
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestLight1::windowCaptionsStandAsDesigned_data()
@@ -115,7 +109,7 @@ void TestLight1::tableOpenedFromTheProblemsOutlivesThem()
 void TestLight1::opticalPhenomenaOpenWithoutTheFirstPage()
 {
     ScreenHarness h;
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     h.click(ScreenId::fot, "Label5");
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
     QCOMPARE(h.visibleScreens(), (QStringList{"fot", "opt"}));
@@ -155,7 +149,7 @@ void TestLight1::scrollArrowsMoveTheFrame()
 void TestLight1::pageKeepsItsPlaceAcrossTheContents()
 {
     ScreenHarness h;
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     ScreenWindow *page = h.screen(ScreenId::fot);
     h.clickScrollArrow(ScreenId::fot, true);
     h.clickScrollArrow(ScreenId::fot, true);
@@ -176,17 +170,18 @@ void TestLight1::pageKeepsItsPlaceAcrossTheContents()
 void TestLight1::closeBoxBringsThePageBackAtTheTop()
 {
     ScreenHarness h;
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     h.click(ScreenId::fot, "Label1"); // a popup window keeps the aid running once the page is gone
     h.clickScrollArrow(ScreenId::fot, true);
     h.clickScrollArrow(ScreenId::fot, true);
     QPointer<ScreenWindow> first = h.screen(ScreenId::fot);
+    QVERIFY(first);
     first->close(); // what the close box does
     QVERIFY(!h.screen(ScreenId::fot));
     QCOMPARE(h.visibleScreens(), QStringList{"dzh_sv"});
     QCOMPARE(h.endings, 0);
 
-    enterFromTheContents(h);
+    QVERIFY(enterFromTheContents(h));
     QVERIFY(h.screen(ScreenId::fot) && h.screen(ScreenId::fot) != first);
     QCOMPARE(h.visibleScreens(), (QStringList{"fot", "dzh_sv"}));
     QCOMPARE(frameTop(h, ScreenId::fot), 120);

@@ -35,9 +35,13 @@ const QStringList stack{"Image10", "Image9", "Image8", "Image7", "Image6", "Imag
 QStringList visibleDrawings(ScreenHarness &h)
 {
     QStringList shown;
-    for (const QString &name : stack)
-        if (h.control(walkthrough, name)->isVisible())
+    for (const QString &name : stack) {
+        const QWidget *drawing = h.control(walkthrough, name);
+        if (!drawing)
+            return {QStringLiteral("no %1 on the walkthrough").arg(name)}; // compared, so the test fails here
+        if (drawing->isVisible())
             shown << name;
+    }
     return shown;
 }
 
@@ -47,19 +51,27 @@ QString seenDrawing(ScreenHarness &h)
 {
     ScreenWindow *window = h.screen(walkthrough);
     QWidget *first = h.control(walkthrough, QStringLiteral("Image1"));
+    if (!window || !first)
+        return QStringLiteral("the walkthrough with its drawings is not there");
     QWidget *seen = window->childAt(first->mapTo(window, first->rect().center()));
     return seen ? seen->objectName() : QString();
 }
 
 
 // Opens the walkthrough as a pupil does: the page, scrolled down to its link, and the link.
-void openFromThePage(ScreenHarness &h)
+// False once a check has failed, or when the walkthrough did not show.
+bool openFromThePage(ScreenHarness &h)
 {
     if (!h.screen(page) || !h.screen(page)->isVisible())
         h.show(page);
+    if (QTest::currentTestFailed())
+        return false;
     if (h.screen(page)->pageScrollBar()->value() == 0)
         h.clickScrollArrow(page, true);
     h.click(page, QStringLiteral("Label30"));
+    if (!QTest::currentTestFailed() && !h.registry->isVisible(walkthrough))
+        QTest::qFail("the page's link does not show the walkthrough", __FILE__, __LINE__);
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -158,6 +170,7 @@ void TestMirror::restOfStepTwoBActs()
     h.click(walkthrough, "Label5");
     QCOMPARE(visibleDrawings(h), QStringList{"Image3"});
     QWidget *step = h.control(walkthrough, "Label6");
+    QVERIFY(step);
     h.click(walkthrough, "Label6", -1, QPoint(30, step->height() / 2)); // on the words "б) виміряємо"
     QCOMPARE(visibleDrawings(h), QStringList{"Image5"});
 }
@@ -165,7 +178,7 @@ void TestMirror::restOfStepTwoBActs()
 void TestMirror::drawingIsKeptAcrossCloseAndReopen()
 {
     ScreenHarness h;
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
     ScreenWindow *window = h.screen(walkthrough);
     for (const char *step : {"Label3", "Label5", "Label6", "Label8"})
@@ -173,7 +186,7 @@ void TestMirror::drawingIsKeptAcrossCloseAndReopen()
     QCOMPARE(visibleDrawings(h), (QStringList{"Image7", "Image5"}));
     h.click(walkthrough, "Command1");
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(h.screen(walkthrough), window);
     QCOMPARE(h.visibleScreens(), (QStringList{"vl_sv", "zobr"}));
     QCOMPARE(visibleDrawings(h), (QStringList{"Image7", "Image5"}));
@@ -182,7 +195,7 @@ void TestMirror::drawingIsKeptAcrossCloseAndReopen()
     // Once finished, the construction stays through a further close and reopening.
     h.click(walkthrough, "Label12");
     h.click(walkthrough, "Command1");
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(seenDrawing(h), QString("Image10"));
     QCOMPARE(h.endings, 0);
 }
@@ -194,6 +207,7 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
     h.click(ScreenId::zmisttem, "Label11");
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
     ScreenWindow *window = h.screen(page);
+    QVERIFY(window);
     QCOMPARE(h.frameTop(page), 120);
     h.clickScrollArrow(page, true); // one click goes straight to the maximum
     QCOMPARE(window->pageScrollBar()->value(), 4800);
@@ -218,11 +232,11 @@ void TestMirror::pageKeepsItsScrollPositionThroughTheContents()
 void TestMirror::closingThroughTheFrameStartsAfresh()
 {
     ScreenHarness h;
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     h.click(walkthrough, "Label11");
     h.screen(walkthrough)->close(); // the platform's command that closes the active window
     QCOMPARE(h.visibleScreens(), QStringList{"vl_sv"});
-    openFromThePage(h);
+    QVERIFY(openFromThePage(h));
     QCOMPARE(visibleDrawings(h), QStringList{"Image1"});
 
     h.screen(page)->close(); // the page's close box
@@ -235,39 +249,24 @@ void TestMirror::closingThroughTheFrameStartsAfresh()
 
 void TestMirror::everyWayInAndOut_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("scrollFirst");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
-    };
-    row("contents: Відбивання світла", S::zmisttem, "Label11", false, S::vl_sv);
-    row("vl_sv: зміст", S::vl_sv, "Command1", false, S::zmisttem);
-    row("vl_sv: назад", S::vl_sv, "Command2", false, S::fot);
-    row("vl_sv: далі", S::vl_sv, "Command3", false, S::zalom_sv);
-    row("vl_sv: сонячне затемнення", S::vl_sv, "Label11", false, S::zatemn, "Command1");
-    row("vl_sv: місячне затемнення", S::vl_sv, "Label13", false, S::mis_zat, "Command1");
-    row("vl_sv: дзеркальне відбиття", S::vl_sv, "Label20", false, S::dz_v, "Command1");
-    row("vl_sv: розсіяне відбиття", S::vl_sv, "Label22", false, S::roz_v, "Command1");
-    row("vl_sv: зображення у плоскому дзеркалі", S::vl_sv, "Label30", true, S::zobr, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: Відбивання світла", S::zmisttem, "Label11", S::vl_sv},
+            {"vl_sv: зміст", S::vl_sv, "Command1", S::zmisttem},
+            {"vl_sv: назад", S::vl_sv, "Command2", S::fot},
+            {"vl_sv: далі", S::vl_sv, "Command3", S::zalom_sv},
+            {"vl_sv: сонячне затемнення", S::vl_sv, "Label11", S::zatemn, "Command1"},
+            {"vl_sv: місячне затемнення", S::vl_sv, "Label13", S::mis_zat, "Command1"},
+            {"vl_sv: дзеркальне відбиття", S::vl_sv, "Label20", S::dz_v, "Command1"},
+            {"vl_sv: розсіяне відбиття", S::vl_sv, "Label22", S::roz_v, "Command1"},
+            {"vl_sv: зображення у плоскому дзеркалі", S::vl_sv, "Label30", S::zobr, "Command1", 1}
+    });
 }
 
 void TestMirror::everyWayInAndOut()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(bool, scrollFirst);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    h.show(ScreenId(from));
-    if (scrollFirst)
-        h.clickScrollArrow(ScreenId(from), true);
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 QTEST_MAIN(TestMirror)

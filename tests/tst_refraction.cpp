@@ -47,38 +47,22 @@ void enterFromContents(ScreenHarness &h)
 
 void TestRefraction::everyWayInOpensItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("arrowClicks"); // the control lies below the window until the page is scrolled
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, int clicks, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << clicks << int(target) << QString(closer);
-    };
-    row("contents: zalom_sv", S::zmisttem, "Label24", 0, S::zalom_sv);
-    row("zalom_sv: зміст", S::zalom_sv, "Command1", 0, S::zmisttem);
-    row("zalom_sv: зміст, scrolled", S::zalom_sv, "Command1", 1, S::zmisttem);
-    row("zalom_sv: заломлення світла", S::zalom_sv, "Label1", 0, S::pr_zal, "Command1");
-    row("zalom_sv: повне відбивання", S::zalom_sv, "Label18", 1, S::pov_vid, "Command1");
-    row("zalom_sv: спектр", S::zalom_sv, "Label24", 1, S::spektr, "Command1");
-    row("zalom_sv: спектр, at the maximum", S::zalom_sv, "Label24", 2, S::spektr, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: zalom_sv", S::zmisttem, "Label24", S::zalom_sv},
+            {"zalom_sv: зміст", S::zalom_sv, "Command1", S::zmisttem},
+            {"zalom_sv: зміст, scrolled", S::zalom_sv, "Command1", S::zmisttem, "", 1},
+            {"zalom_sv: заломлення світла", S::zalom_sv, "Label1", S::pr_zal, "Command1"},
+            {"zalom_sv: повне відбивання", S::zalom_sv, "Label18", S::pov_vid, "Command1", 1},
+            {"zalom_sv: спектр", S::zalom_sv, "Label24", S::spektr, "Command1", 1},
+            {"zalom_sv: спектр, at the maximum", S::zalom_sv, "Label24", S::spektr, "Command1", 2}
+    });
 }
 
 void TestRefraction::everyWayInOpensItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(int, arrowClicks);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    const ScreenId source = ScreenId(from);
-    h.show(source);
-    for (int i = 0; i < arrowClicks; ++i)
-        h.clickScrollArrow(source, true);
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestRefraction::explanationWindowsOutliveThePage()

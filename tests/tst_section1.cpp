@@ -22,60 +22,48 @@ private slots:
 namespace {
 
 // Shows a screen and clicks a control of it, scrolling its page first where the control lies
-// below the window.
-void follow(ScreenHarness &h, ScreenId from, const QString &control)
+// below the window. False once a check has failed.
+bool follow(ScreenHarness &h, ScreenId from, const QString &control)
 {
-    h.show(from);
-    if (h.bringIntoView(from, control))
+    if (h.show(from) && h.bringIntoView(from, control))
         h.click(from, control);
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
 
 void TestSection1::everyWayInOpensItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << int(target) << QString(closer);
-    };
-    row("contents: nauka", S::zmisttem, "Label2", S::nauka);
-    row("contents: fiz_vel", S::zmisttem, "Label3", S::fiz_vel);
-    row("contents: vzayemodiya", S::zmisttem, "Label4", S::vzayemodiya);
-    row("nauka: далі", S::nauka, "fiz_vel_d", S::fiz_vel);
-    row("nauka: зміст", S::nauka, "Command1", S::zmisttem);
-    row("fiz_vel: назад", S::fiz_vel, "nauka_n", S::nauka);
-    row("fiz_vel: далі", S::fiz_vel, "vzayemodiya_d", S::vzayemodiya);
-    row("fiz_vel: зміст", S::fiz_vel, "Command1", S::zmisttem);
-    row("vzayemodiya: назад", S::vzayemodiya, "fiz_vel_n", S::fiz_vel);
-    row("vzayemodiya: зміст", S::vzayemodiya, "zmist_p", S::zmisttem);
-    row("nauka: фізичне тіло", S::nauka, "Label3", S::tila, "Command1");
-    row("nauka: механічні", S::nauka, "Label6", S::meh_yav, "Command1");
-    row("nauka: теплові", S::nauka, "Label5", S::tepl, "Command1");
-    row("nauka: електричні і магнітні", S::nauka, "Label8", S::elektr, "Command1");
-    row("nauka: оптичні", S::nauka, "Label9", S::opt, "Command1");
-    row("fiz_vel: частинні і кратні", S::fiz_vel, "Label34", S::od_vym, "Command1");
-    row("fiz_vel: вимірювальні прилади", S::fiz_vel, "Label31", S::vym_prylady, "Command1");
-    row("contents: od_vym", S::zmisttem, "Label21", S::od_vym, "Command1");
-    row("contents: tab_gust", S::zmisttem, "Label22", S::tab_gust, "z_gust");
-    row("contents: cv_pot", S::zmisttem, "Label23", S::cv_pot, "Command1");
-    row("contents: matem", S::zmisttem, "Label25", S::matem, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: nauka", S::zmisttem, "Label2", S::nauka},
+            {"contents: fiz_vel", S::zmisttem, "Label3", S::fiz_vel},
+            {"contents: vzayemodiya", S::zmisttem, "Label4", S::vzayemodiya},
+            {"nauka: далі", S::nauka, "fiz_vel_d", S::fiz_vel},
+            {"nauka: зміст", S::nauka, "Command1", S::zmisttem},
+            {"fiz_vel: назад", S::fiz_vel, "nauka_n", S::nauka},
+            {"fiz_vel: далі", S::fiz_vel, "vzayemodiya_d", S::vzayemodiya},
+            {"fiz_vel: зміст", S::fiz_vel, "Command1", S::zmisttem},
+            {"vzayemodiya: назад", S::vzayemodiya, "fiz_vel_n", S::fiz_vel},
+            {"vzayemodiya: зміст", S::vzayemodiya, "zmist_p", S::zmisttem},
+            {"nauka: фізичне тіло", S::nauka, "Label3", S::tila, "Command1"},
+            {"nauka: механічні", S::nauka, "Label6", S::meh_yav, "Command1"},
+            {"nauka: теплові", S::nauka, "Label5", S::tepl, "Command1"},
+            {"nauka: електричні і магнітні", S::nauka, "Label8", S::elektr, "Command1"},
+            {"nauka: оптичні", S::nauka, "Label9", S::opt, "Command1"},
+            {"fiz_vel: частинні і кратні", S::fiz_vel, "Label34", S::od_vym, "Command1"},
+            {"fiz_vel: вимірювальні прилади", S::fiz_vel, "Label31", S::vym_prylady, "Command1"},
+            {"contents: od_vym", S::zmisttem, "Label21", S::od_vym, "Command1"},
+            {"contents: tab_gust", S::zmisttem, "Label22", S::tab_gust, "z_gust"},
+            {"contents: cv_pot", S::zmisttem, "Label23", S::cv_pot, "Command1"},
+            {"contents: matem", S::zmisttem, "Label25", S::matem, "Command1"}
+    });
 }
 
 void TestSection1::everyWayInOpensItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    h.show(ScreenId(from));
-    QVERIFY(h.bringIntoView(ScreenId(from), control));
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestSection1::popupsStayOpenWhileThePagesMoveOn()
@@ -125,15 +113,15 @@ void TestSection1::reopenedWindowIsTheSameWindow()
     QFETCH(int, secondFrom);
     QFETCH(QString, secondLink);
     ScreenHarness h;
-    follow(h, ScreenId(firstFrom), firstLink);
+    QVERIFY(follow(h, ScreenId(firstFrom), firstLink));
     ScreenWindow *first = h.screen(ScreenId(window));
     QVERIFY(first && first->isVisible());
-    follow(h, ScreenId(secondFrom), secondLink);
+    QVERIFY(follow(h, ScreenId(secondFrom), secondLink));
     QCOMPARE(h.screen(ScreenId(window)), first);
     QCOMPARE(h.visibleScreens().count(ScreenCatalog::name(ScreenId(window))), 1);
     h.click(ScreenId(window), "Command1");
     QVERIFY(!first->isVisible());
-    follow(h, ScreenId(secondFrom), secondLink);
+    QVERIFY(follow(h, ScreenId(secondFrom), secondLink));
     QCOMPARE(h.screen(ScreenId(window)), first);
     QVERIFY(first->isVisible());
 }
@@ -141,7 +129,7 @@ void TestSection1::reopenedWindowIsTheSameWindow()
 void TestSection1::interactionPageKeepsWhereItWasScrolled()
 {
     ScreenHarness h;
-    h.show(ScreenId::vzayemodiya);
+    QVERIFY(h.show(ScreenId::vzayemodiya));
     QCOMPARE(h.frameTop(ScreenId::vzayemodiya), 120);
     h.clickScrollArrow(ScreenId::vzayemodiya, true);
     QCOMPARE(h.screen(ScreenId::vzayemodiya)->pageScrollBar()->value(), 1000);
@@ -160,8 +148,9 @@ void TestSection1::interactionPageKeepsWhereItWasScrolled()
 void TestSection1::densityTableKeepsItsPlaceAcrossCloseAndReopen()
 {
     ScreenHarness h;
-    follow(h, ScreenId::zmisttem, "Label22");
+    QVERIFY(follow(h, ScreenId::zmisttem, "Label22"));
     ScreenWindow *table = h.screen(ScreenId::tab_gust);
+    QVERIFY(table);
     h.clickScrollArrow(ScreenId::tab_gust, true);
     h.clickScrollArrow(ScreenId::tab_gust, true);
     QCOMPARE(table->pageScrollBar()->value(), 8200);

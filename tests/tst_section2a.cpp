@@ -32,39 +32,28 @@ QString nameOf(ScreenId id) { return ScreenCatalog::name(id); }
 
 void TestSection2a::everyWayInOpensItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << int(target) << QString(closer);
-    };
-    row("contents: тіла і речовина", S::zmisttem, "Label6", S::tilrech);
-    row("contents: рух і взаємодія", S::zmisttem, "Label7", S::ruhat);
-    row("zz1: далі", S::zz1, "Command3", S::tilrech);
-    row("tilrech: назад", S::tilrech, "tilrech_n", S::zz1);
-    row("tilrech: далі", S::tilrech, "tilrech_d", S::ruhat);
-    row("tilrech: зміст", S::tilrech, "tilrech_z", S::zmisttem);
-    row("ruhat: назад", S::ruhat, "ruhat_n", S::tilrech);
-    row("ruhat: далі", S::ruhat, "ruhat_d", S::agregat);
-    row("ruhat: зміст", S::ruhat, "ruhat_z", S::zmisttem);
-    row("tilrech: атомів", S::tilrech, "Label3", S::atmol, "atmol_z");
-    row("tilrech: молекул", S::tilrech, "Label4", S::atmol, "atmol_z");
-    row("tilrech: будову і розміри", S::tilrech, "Label13", S::rozm_mol, "rozm_mol_z");
-    row("tilrech: ядра й електронів", S::tilrech, "Label14", S::bud_atom, "Command1");
+    ScreenHarness::addWayIns({
+            {"contents: тіла і речовина", S::zmisttem, "Label6", S::tilrech},
+            {"contents: рух і взаємодія", S::zmisttem, "Label7", S::ruhat},
+            {"zz1: далі", S::zz1, "Command3", S::tilrech},
+            {"tilrech: назад", S::tilrech, "tilrech_n", S::zz1},
+            {"tilrech: далі", S::tilrech, "tilrech_d", S::ruhat},
+            {"tilrech: зміст", S::tilrech, "tilrech_z", S::zmisttem},
+            {"ruhat: назад", S::ruhat, "ruhat_n", S::tilrech},
+            {"ruhat: далі", S::ruhat, "ruhat_d", S::agregat},
+            {"ruhat: зміст", S::ruhat, "ruhat_z", S::zmisttem},
+            {"tilrech: атомів", S::tilrech, "Label3", S::atmol, "atmol_z"},
+            {"tilrech: молекул", S::tilrech, "Label4", S::atmol, "atmol_z"},
+            {"tilrech: будову і розміри", S::tilrech, "Label13", S::rozm_mol, "rozm_mol_z"},
+            {"tilrech: ядра й електронів", S::tilrech, "Label14", S::bud_atom, "Command1"}
+    });
 }
 
 void TestSection2a::everyWayInOpensItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    h.show(ScreenId(from));
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestSection2a::bothLinksShowTheOneWindowOfAtoms_data()

@@ -44,42 +44,26 @@ void defineNeighbours(ScreenHarness &h)
 
 void TestSection2b::everyWayInAndOutReachesItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<bool>("scrollFirst"); // the page is scrolled to its end before the click
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
-
     using S = ScreenId;
-    const auto row = [](const char *name, S from, const char *control, bool scroll, S target, const char *closer = "") {
-        QTest::newRow(name) << int(from) << QString(control) << scroll << int(target) << QString(closer);
-    };
-    row("contents: agregat", S::zmisttem, "Label15", false, S::agregat);
-    row("agregat: зміст", S::agregat, "ag_zmist", false, S::zmisttem);
-    row("agregat: назад", S::agregat, "ruh", false, S::ruhat);
-    row("agregat: далі", S::agregat, "v_masa", false, S::masagust);
-    row("agregat scrolled: зміст", S::agregat, "ag_zmist", true, S::zmisttem);
-    row("agregat: твердому, рідкому і газоподібному", S::agregat, "Label4", false, S::stan, "z_stan");
-    row("agregat: кристалічні", S::agregat, "Label17", false, S::krust, "z_krust");
-    row("agregat: аморфні", S::agregat, "Label18", false, S::amorf, "z_amorf");
-    row("agregat scrolled: кристалічні", S::agregat, "Label17", true, S::krust, "z_krust");
-    row("agregat scrolled: аморфні", S::agregat, "Label18", true, S::amorf, "z_amorf");
+    ScreenHarness::addWayIns({
+            {"contents: agregat", S::zmisttem, "Label15", S::agregat},
+            {"agregat: зміст", S::agregat, "ag_zmist", S::zmisttem},
+            {"agregat: назад", S::agregat, "ruh", S::ruhat},
+            {"agregat: далі", S::agregat, "v_masa", S::masagust},
+            {"agregat scrolled: зміст", S::agregat, "ag_zmist", S::zmisttem, "", 1},
+            {"agregat: твердому, рідкому і газоподібному", S::agregat, "Label4", S::stan, "z_stan"},
+            {"agregat: кристалічні", S::agregat, "Label17", S::krust, "z_krust"},
+            {"agregat: аморфні", S::agregat, "Label18", S::amorf, "z_amorf"},
+            {"agregat scrolled: кристалічні", S::agregat, "Label17", S::krust, "z_krust", 1},
+            {"agregat scrolled: аморфні", S::agregat, "Label18", S::amorf, "z_amorf", 1}
+    });
 }
 
 void TestSection2b::everyWayInAndOutReachesItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QString, control);
-    QFETCH(bool, scrollFirst);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
     defineNeighbours(h);
-    const ScreenId source = ScreenId(from);
-    h.show(source);
-    if (scrollFirst)
-        h.clickScrollArrow(source, true);
-    h.followWayIn(source, control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 void TestSection2b::pictureWindowsStayOpenWhileThePageMovesOn()

@@ -66,10 +66,10 @@ void TestSection1Test::tickItem()
     QFETCH(bool, isRight);
     ScreenHarness h;
     h.show(test);
-    h.clickInView(test, box);
+    QVERIFY(h.clickInView(test, box));
     QCOMPARE(h.visibleVerdicts(test), QStringList{label});
     QCOMPARE(qobject_cast<LabelControl *>(h.control(test, label))->caption(), isRight ? right : wrong);
-    h.clickInView(test, box); // unticked: the verdict stays
+    QVERIFY(h.clickInView(test, box)); // unticked: the verdict stays
     QCOMPARE(h.visibleVerdicts(test), QStringList{label});
 }
 
@@ -98,9 +98,9 @@ void TestSection1Test::listItem()
     auto *combo = qobject_cast<QComboBox *>(h.control(test, list));
     QCOMPARE(combo->count(), 6);
     QCOMPARE(combo->currentText(), QString());
-    h.chooseInView(test, list, key);
+    QVERIFY(h.chooseInView(test, list, key));
     QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
-    h.chooseInView(test, list, key == 5 ? 4 : key + 1);
+    QVERIFY(h.chooseInView(test, list, key == 5 ? 4 : key + 1));
     QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
 }
 
@@ -124,11 +124,11 @@ void TestSection1Test::choiceItem()
     ScreenHarness h;
     h.show(test);
     for (int button = 0; button < 4; ++button) {
-        h.clickInView(test, group, button);
+        QVERIFY(h.clickInView(test, group, button));
         QCOMPARE(h.visibleVerdicts(test), QStringList{labels[button]});
         QCOMPARE(qobject_cast<LabelControl *>(h.control(test, labels[button]))->caption(), button == key ? right : wrong);
     }
-    h.clickInView(test, group, key);
+    QVERIFY(h.clickInView(test, group, key));
     QCOMPARE(h.visibleVerdicts(test), QStringList{labels[key]});
 }
 
@@ -155,7 +155,7 @@ void TestSection1Test::typedItem()
     QFETCH(QString, wrongLabel);
     ScreenHarness h;
     h.show(test);
-    h.typeInView(test, box, answer.left(answer.size() - 1));
+    QVERIFY(h.typeInView(test, box, answer.left(answer.size() - 1)));
     if (answer.size() > 1) // "13" is wrong until its second digit
         QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
     ScreenHarness::type(qobject_cast<QLineEdit *>(h.control(test, box)), answer.right(1));
@@ -168,11 +168,11 @@ void TestSection1Test::answersOutliveNavigation()
 {
     ScreenHarness h;
     h.show(test);
-    h.clickInView(test, "Check7");
-    h.chooseInView(test, "Combo1", 4);
-    h.clickInView(test, "Option2", 1);
-    h.clickInView(test, "Option3", 1);
-    h.typeInView(test, "Text10", QStringLiteral("13"));
+    QVERIFY(h.clickInView(test, "Check7"));
+    QVERIFY(h.chooseInView(test, "Combo1", 4));
+    QVERIFY(h.clickInView(test, "Option2", 1));
+    QVERIFY(h.clickInView(test, "Option3", 1));
+    QVERIFY(h.typeInView(test, "Text10", QStringLiteral("13")));
     const QStringList answered{"m1", "n7", "pr41", "pr42", "pr71"};
     QCOMPARE(h.visibleVerdicts(test), answered);
     const int scrolled = h.screen(test)->pageScrollBar()->value();

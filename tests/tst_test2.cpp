@@ -135,7 +135,7 @@ void TestSection2Test::choiceItem()
             order << button;
     order << key;
     for (int button : order) {
-        h.clickInView(test, group, button);
+        QVERIFY(h.clickInView(test, group, button));
         QCOMPARE(h.visibleVerdicts(test, hints), QStringList{labels[button]});
         QCOMPARE(label(h, labels[button])->caption(), button == key ? right : wrong);
         QCOMPARE(label(h, labels[button])->pos(), spot);
@@ -155,10 +155,10 @@ void TestSection2Test::lowestButtonOfQuestion17IsTheKey()
     QCOMPARE(caption(2), QStringLiteral("Під час стискання молекули рідини сильніше відштовхуються."));
     QCOMPARE(caption(3), QStringLiteral("Між молекулами рідини немає проміжків."));
 
-    h.clickInView(test, "Option26", fromTop.last());
+    QVERIFY(h.clickInView(test, "Option26", fromTop.last()));
     QCOMPARE(h.visibleVerdicts(test, hints), QStringList{"zpr171"});
     QCOMPARE(label(h, "zpr171")->caption(), right);
-    h.clickInView(test, "Option26", fromTop[2]); // the third from the top
+    QVERIFY(h.clickInView(test, "Option26", fromTop[2])); // the third from the top
     QCOMPARE(h.visibleVerdicts(test, hints), QStringList{"znpr173"});
     QCOMPARE(label(h, "znpr173")->caption(), wrong);
 }
@@ -329,19 +329,19 @@ void TestSection2Test::waysInAndOut()
     QFETCH(int, target);
     ScreenHarness h;
     h.show(ScreenId(from));
-    h.followWayIn(ScreenId(from), control, ScreenId(target));
+    QVERIFY(h.followWayIn(ScreenId(from), control, ScreenId(target)));
 }
 
 void TestSection2Test::answersOutliveNavigation()
 {
     ScreenHarness h;
     h.show(test);
-    h.clickInView(test, "Option1", 1);
-    h.clickInView(test, "Option3", 1);
-    h.clickInView(test, "Option15", 2);
+    QVERIFY(h.clickInView(test, "Option1", 1));
+    QVERIFY(h.clickInView(test, "Option3", 1));
+    QVERIFY(h.clickInView(test, "Option15", 2));
     typeInto(h, "Text1", "0.003");
     typeInto(h, "Text2", "15");
-    h.clickInView(test, "Option26", 3);
+    QVERIFY(h.clickInView(test, "Option26", 3));
     const QStringList answered = sorted({"zpr11", "znpr13", "zpr41", "zpr61", "znpr71", "prym71", "znpr173"});
     QCOMPARE(h.visibleVerdicts(test, hints), answered);
     const int scrolled = h.screen(test)->pageScrollBar()->value(), top = h.frameTop(test);

@@ -45,22 +45,26 @@ LabelControl *label(ScreenHarness &h, const QString &name)
 
 // Answers an item as a pupil does: clicks an option button or a check box, chooses a list
 // entry with the keyboard, or types a text into a box (replacing what it held).
-void answer(ScreenHarness &h, const QString &control, int index, const QString &text = {})
+// False once a check has failed.
+bool answer(ScreenHarness &h, const QString &control, int index, const QString &text = {})
 {
     const bool indexed = control.startsWith(QLatin1String("Option"));
     if (!h.bringIntoView(test, control, indexed ? index : -1))
-        return;
+        return false;
     if (control.startsWith(QLatin1String("Combo"))) {
         h.chooseEntry(test, control, index);
     } else if (control.startsWith(QLatin1String("Text"))) {
         h.click(test, control);
         auto *edit = qobject_cast<QLineEdit *>(h.control(test, control));
+        if (!edit)
+            return false;
         QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(edit, Qt::Key_Delete);
         ScreenHarness::type(edit, text);
     } else {
         h.click(test, control, indexed ? index : -1);
     }
+    return !QTest::currentTestFailed();
 }
 
 } // namespace
@@ -117,12 +121,12 @@ void TestSection3Test::choiceItem()
     h.show(test);
     const QPoint place = label(h, labels[0])->pos();
     for (int button = 0; button < 4; ++button) {
-        answer(h, group, button);
+        QVERIFY(answer(h, group, button));
         QCOMPARE(h.visibleVerdicts(test), QStringList{labels[button]});
         QCOMPARE(label(h, labels[button])->caption(), button == key ? right : wrong);
         QCOMPARE(label(h, labels[button])->pos(), place); // each verdict in the one place
     }
-    answer(h, group, key);
+    QVERIFY(answer(h, group, key));
     QCOMPARE(h.visibleVerdicts(test), QStringList{labels[key]});
     QVERIFY(qobject_cast<QAbstractButton *>(h.control(test, group, key))->isChecked());
     QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
@@ -147,10 +151,10 @@ void TestSection3Test::tickItem()
     QFETCH(bool, isRight);
     ScreenHarness h;
     h.show(test);
-    answer(h, box, -1);
+    QVERIFY(answer(h, box, -1));
     QCOMPARE(h.visibleVerdicts(test), QStringList{verdict});
     QCOMPARE(label(h, verdict)->caption(), isRight ? right : wrong);
-    answer(h, box, -1); // unticked: the verdict stays
+    QVERIFY(answer(h, box, -1)); // unticked: the verdict stays
     QVERIFY(!qobject_cast<QAbstractButton *>(h.control(test, box))->isChecked());
     QCOMPARE(h.visibleVerdicts(test), QStringList{verdict});
 }
@@ -179,12 +183,12 @@ void TestSection3Test::listItem()
     for (int i = 0; i < combo->count(); ++i)
         entries << combo->itemText(i);
     QCOMPARE(entries, (QStringList{"кандела", "люкс", "люмен", "ньютон", "джоуль"}));
-    answer(h, list, key);
+    QVERIFY(answer(h, list, key));
     QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
-    answer(h, list, 3); // "ньютон" is never right
+    QVERIFY(answer(h, list, 3)); // "ньютон" is never right
     QCOMPARE(h.visibleVerdicts(test), QStringList{wrongLabel});
     QCOMPARE(label(h, rightLabel)->pos().y(), label(h, wrongLabel)->pos().y());
-    answer(h, list, key);
+    QVERIFY(answer(h, list, key));
     QCOMPARE(h.visibleVerdicts(test), QStringList{rightLabel});
 }
 
@@ -217,7 +221,7 @@ void TestSection3Test::typedNumber()
     QLocale::setDefault(QLocale(locale));
     ScreenHarness h;
     h.show(test);
-    answer(h, box, -1, text);
+    QVERIFY(answer(h, box, -1, text));
     QCOMPARE(h.visibleVerdicts(test), QStringList{shown});
 }
 
@@ -250,7 +254,7 @@ void TestSection3Test::verdictColours()
     QFETCH(QColor, colour);
     ScreenHarness h;
     ScreenWindow *window = h.show(test);
-    answer(h, control, index, text);
+    QVERIFY(answer(h, control, index, text));
     QCOMPARE(h.visibleVerdicts(test), QStringList{verdict});
     // The glyphs' stems are drawn in the label's colour; no pixel has either other colour.
     QVERIFY(h.bringIntoView(test, verdict));
@@ -310,16 +314,16 @@ void TestSection3Test::waysOutAndBack()
     ScreenHarness h;
     h.show(ScreenId::zmisttem);
     QVERIFY(h.bringIntoView(ScreenId::zmisttem, "Label20"));
-    h.followWayIn(ScreenId::zmisttem, "Label20", test);
+    QVERIFY(h.followWayIn(ScreenId::zmisttem, "Label20", test));
     QCOMPARE(h.frameTop(test), 120);
     QVERIFY(!h.control(test, "Command3")); // the last page of the chain goes no further
 
     QLocale::setDefault(QLocale(QStringLiteral("uk_UA")));
-    answer(h, "Option1", 3);
-    answer(h, "Option7", 2);
-    answer(h, "Check2", -1);
-    answer(h, "Combo2", 0);
-    answer(h, "Text1", -1, QStringLiteral("600"));
+    QVERIFY(answer(h, "Option1", 3));
+    QVERIFY(answer(h, "Option7", 2));
+    QVERIFY(answer(h, "Check2", -1));
+    QVERIFY(answer(h, "Combo2", 0));
+    QVERIFY(answer(h, "Text1", -1, QStringLiteral("600")));
     const QStringList answered{"mol172", "mol181", "mol11", "pom72", "v132"};
     QStringList expected = answered;
     expected.sort();
@@ -327,11 +331,11 @@ void TestSection3Test::waysOutAndBack()
     const int scrolled = h.screen(test)->pageScrollBar()->value();
     QVERIFY(scrolled > 0);
 
-    h.followWayIn(test, "Command1", ScreenId::zmisttem); // "зміст"
-    h.followWayIn(ScreenId::zmisttem, "Label20", test);
+    QVERIFY(h.followWayIn(test, "Command1", ScreenId::zmisttem)); // "зміст"
+    QVERIFY(h.followWayIn(ScreenId::zmisttem, "Label20", test));
     QCOMPARE(h.visibleVerdicts(test), expected);
-    h.followWayIn(test, "Command2", ScreenId::pro_ap); // "назад"
-    h.followWayIn(ScreenId::pro_ap, "Command3", test);
+    QVERIFY(h.followWayIn(test, "Command2", ScreenId::pro_ap)); // "назад"
+    QVERIFY(h.followWayIn(ScreenId::pro_ap, "Command3", test));
     QCOMPARE(h.visibleVerdicts(test), expected);
     QCOMPARE(h.screen(test)->pageScrollBar()->value(), scrolled);
     QCOMPARE(qobject_cast<QLineEdit *>(h.control(test, "Text1"))->text(), QString("600"));

@@ -273,40 +273,26 @@ void TestWorked::closingThePopupLeavesTheOthers()
 
 void TestWorked::everyWayInOpensItsScreen_data()
 {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<QStringList>("before"); // clicked on the first screen before the way itself
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("target");
-    QTest::addColumn<QString>("closer"); // the window's own "закрити", or none for a page
     using S = ScreenId;
-    const auto row = [](const char *name, S from, QStringList before, const char *control, S target,
-                        const char *closer = "") {
-        QTest::newRow(name) << int(from) << before << QString(control) << int(target) << QString(closer);
-    };
-    row("contents: masagust", S::zmisttem, {}, "Label8", S::masagust);
-    row("contents: vch_zad", S::zmisttem, {}, "Label18", S::vch_zad);
-    row("masagust: зміст", S::masagust, {}, "z_mas", S::zmisttem);
-    row("masagust: далі", S::masagust, {}, "p_opt", S::vch_zad);
-    row("masagust: еталон кілограма", S::masagust, {}, "Label8", S::et_mas, "Comma1");
-    row("masagust: частинні і кратні", S::masagust, {}, "Label11", S::od_vym, "Command1");
-    row("masagust: таблиці густин", S::masagust, {}, "Label27", S::tab_gust, "z_gust");
-    row("vch_zad: зміст", S::vch_zad, {}, "Command1", S::zmisttem);
-    row("vch_zad: назад", S::vch_zad, {}, "Command2", S::masagust);
-    row("vch_zad: the link after stage 10", S::vch_zad, {"Label27"}, "Label29", S::dod_zad);
-    row("dod_zad: назад", S::dod_zad, {}, "Command1", S::vch_zad);
+    ScreenHarness::addWayIns({
+            {"contents: masagust", S::zmisttem, "Label8", S::masagust},
+            {"contents: vch_zad", S::zmisttem, "Label18", S::vch_zad},
+            {"masagust: зміст", S::masagust, "z_mas", S::zmisttem},
+            {"masagust: далі", S::masagust, "p_opt", S::vch_zad},
+            {"masagust: еталон кілограма", S::masagust, "Label8", S::et_mas, "Comma1"},
+            {"masagust: частинні і кратні", S::masagust, "Label11", S::od_vym, "Command1"},
+            {"masagust: таблиці густин", S::masagust, "Label27", S::tab_gust, "z_gust"},
+            {"vch_zad: зміст", S::vch_zad, "Command1", S::zmisttem},
+            {"vch_zad: назад", S::vch_zad, "Command2", S::masagust},
+            {"vch_zad: the link after stage 10", S::vch_zad, "Label29", S::dod_zad, "", 0, {"Label27"}},
+            {"dod_zad: назад", S::dod_zad, "Command1", S::vch_zad}
+    });
 }
 
 void TestWorked::everyWayInOpensItsScreen()
 {
-    QFETCH(int, from);
-    QFETCH(QStringList, before);
-    QFETCH(QString, control);
-    QFETCH(int, target);
-    QFETCH(QString, closer);
     ScreenHarness h;
-    h.show(ScreenId(from));
-    clickAll(h, ScreenId(from), before);
-    h.followWayIn(ScreenId(from), control, ScreenId(target), closer);
+    QVERIFY(h.followWayInRow());
 }
 
 QTEST_MAIN(TestWorked)

@@ -6,11 +6,9 @@
 // they stand.
 #include "AidSession.h"
 #include "Appearance.h"
-#include "ScreenFailure.h"
-#include "controls/ScrollBarControl.h"
+#include "ScreenShot.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <cstdio>
 
@@ -58,43 +56,21 @@ int main(int argc, char *argv[])
     ScreenRegistry &registry = session.registry;
     QDir().mkpath(outDir);
     int failures = 0;
+    const ShotState state{choices, reveal, scroll};
     for (ScreenId id : screens) {
-        const QString name = ScreenCatalog::name(id);
-        try {
-            registry.showScreen(id);
-        } catch (const ScreenFailure &failure) {
-            std::fprintf(stderr, "%s: %s\n", qPrintable(name), qPrintable(failure.message()));
+        const ScreenShot shot = takeScreenShot(registry, id, state);
+        if (!shot.failure.isEmpty()) {
+            std::fprintf(stderr, "%s: %s\n", qPrintable(ScreenCatalog::name(id)), qPrintable(shot.failure));
             ++failures;
             continue;
         }
-        ScreenWindow *window = registry.instance(id);
-        QString file = name;
-        for (const auto &[list, index] : std::as_const(choices)) {
-            if (auto *combo = window->findChild<QComboBox *>(list)) {
-                combo->setCurrentIndex(index);
-                emit combo->activated(index);
-                file += QStringLiteral("_%1-%2").arg(list).arg(index);
-            }
-        }
-        if (reveal) {
-            for (QWidget *control : window->findChildren<QWidget *>())
-                if (!control->objectName().isEmpty() && control->isHidden())
-                    control->show();
-            file += QStringLiteral("_revealed");
-        }
-        if (scroll && window->pageScrollBar()) {
-            window->pageScrollBar()->setValue(*scroll); // through the bar, so its handler places the frame
-            file += QStringLiteral("_%1").arg(window->pageScrollBar()->value());
-        }
-        QApplication::processEvents();
-        const QString path = QDir(outDir).filePath(file + QStringLiteral(".png"));
-        if (!window->grab().save(path)) {
-            std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(name), qPrintable(path));
+        const QString path = QDir(outDir).filePath(shot.file + QStringLiteral(".png"));
+        if (!shot.image.save(path)) {
+            std::fprintf(stderr, "%s: cannot write %s\n", qPrintable(ScreenCatalog::name(id)), qPrintable(path));
             ++failures;
             continue;
         }
         std::printf("%s\n", qPrintable(path));
-        registry.hideScreen(id);
     }
     return failures == 0 ? 0 : 1;
 }
