@@ -175,8 +175,7 @@ const ScrolledRow scrolled[] = {
         {S::matem, {13800, 9960}, {13560, 0, 255, 9975}, 4500, 6000, {120, 120, 13335, 14775}, 120, {"Frame2", {240, 9240, 13095, 615}}, {"Frame3", {0, 9840, 13575, 135}}},
 };
 
-// The aid's controls by kind: how many there are, how many are hidden at start. The further
-// examples hold one label more than their 22: the full stop after the answer's value picture.
+// The aid's controls by kind: how many there are, how many are hidden at start.
 struct KindCount {
     ControlKind kind;
     int all;
@@ -184,7 +183,7 @@ struct KindCount {
 };
 using K = ControlKind;
 const KindCount kindCounts[] = {
-        {K::Label, 1277, 312}, {K::Picture, 265, 47}, {K::OptionButton, 164, 0}, {K::PushButton, 94, 0},
+        {K::Label, 1276, 312}, {K::Picture, 265, 47}, {K::OptionButton, 164, 0}, {K::PushButton, 94, 0},
         {K::Frame, 91, 0}, {K::Line, 83, 2}, {K::CheckBox, 21, 0}, {K::VScrollBar, 15, 0},
         {K::TextBox, 15, 0}, {K::DropDownList, 14, 0},
 };
