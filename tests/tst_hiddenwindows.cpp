@@ -5,8 +5,9 @@
 #include <QTest>
 
 // A hidden screen keeps the buffer its window is painted into while it is one of the last four
-// shown, and gives it back once four others have been shown since; either way, when it is shown
-// again the window shows all of its content, as it did the first time.
+// shown, and gives it back once four others have been shown since (a screen closed through its
+// frame is gone and does not count); either way, when it is shown again the window shows all of
+// its content, as it did the first time.
 class TestHiddenWindows : public QObject
 {
     Q_OBJECT
@@ -37,14 +38,16 @@ void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent_data()
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QStringList>("then"); // screens shown between, as a pupil would go on and back
     QTest::addColumn<bool>("kept");
+    QTest::addColumn<QStringList>("closed"); // of those, the ones closed through their frame, not hidden
     const QStringList four{"nauka", "fiz_vel", "tila", "matem"};
-    QTest::newRow("title, with its landscape, one between") << "vstup" << QStringList{"zmisttem"} << true;
-    QTest::newRow("title, three between") << "vstup" << QStringList{"zmisttem", "nauka", "fiz_vel"} << true;
-    QTest::newRow("title, four between") << "vstup" << four << false;
-    QTest::newRow("density table, 135 labels, one between") << "tab_gust" << QStringList{"od_vym"} << true;
-    QTest::newRow("density table, four between") << "tab_gust" << four << false;
-    QTest::newRow("gallery, with a portrait chosen, one between") << "vcheni" << QStringList{"zz1"} << true;
-    QTest::newRow("gallery, four between") << "vcheni" << four << false;
+    QTest::newRow("title, with its landscape, one between") << "vstup" << QStringList{"zmisttem"} << true << QStringList{};
+    QTest::newRow("title, three between") << "vstup" << QStringList{"zmisttem", "nauka", "fiz_vel"} << true << QStringList{};
+    QTest::newRow("title, four between") << "vstup" << four << false << QStringList{};
+    QTest::newRow("density table, 135 labels, one between") << "tab_gust" << QStringList{"od_vym"} << true << QStringList{};
+    QTest::newRow("density table, four between") << "tab_gust" << four << false << QStringList{};
+    QTest::newRow("gallery, with a portrait chosen, one between") << "vcheni" << QStringList{"zz1"} << true << QStringList{};
+    QTest::newRow("gallery, four between") << "vcheni" << four << false << QStringList{};
+    QTest::newRow("title, four between, one of them closed") << "vstup" << four << true << QStringList{"tila"};
 }
 
 void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent()
@@ -52,6 +55,7 @@ void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent()
     QFETCH(QString, screen);
     QFETCH(QStringList, then);
     QFETCH(bool, kept);
+    QFETCH(QStringList, closed);
     const ScreenId id = *ScreenCatalog::fromName(screen);
     ScreenHarness h;
     showAndWait(h, id);
@@ -71,7 +75,10 @@ void TestHiddenWindows::aScreenShownAgainShowsItsWholeContent()
     for (const QString &name : then) {
         const ScreenId other = *ScreenCatalog::fromName(name);
         showAndWait(h, other);
-        h.registry->hideScreen(other);
+        if (closed.contains(name))
+            h.closeThroughFrame(other);
+        else
+            h.registry->hideScreen(other);
     }
     const QSize held = window->backingStore()->size();
     if (kept)
