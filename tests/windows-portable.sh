@@ -8,7 +8,7 @@ zip=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 fail() { echo "windows-portable: $*" >&2; exit 1; }
 source "$here/needed-programs.sh"
-needed_programs wine wineserver Xvfb xdpyinfo xdotool cmake wrestool
+needed_programs wine wineserver Xvfb xdotool cmake wrestool
 
 scratch=$(mktemp -d)
 trap 'wineserver -k 2>/dev/null || true; rm -rf "$scratch"' EXIT

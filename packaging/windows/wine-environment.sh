@@ -31,17 +31,18 @@ aid_wine_ready() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f </dev/null >/dev/null 2>&1
 }
 
-# Runs a command with an X server of its own (Xvfb), large enough for the largest window.
+# Runs a command with an X server of its own (Xvfb), large enough for the largest window, on a
+# display Xvfb chooses free (as the Linux desktop tests start theirs).
 aid_with_x_server() {
-    local display=:$((90 + RANDOM % 100))
-    Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+    local display_file
+    display_file=$(mktemp)
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 3>"$display_file" >/dev/null 2>&1 &
     local xvfb=$!
-    local tries=0
-    until DISPLAY=$display xdpyinfo >/dev/null 2>&1; do
-        sleep 0.1
-        tries=$((tries + 1))
-        [ $tries -lt 100 ] || { echo "Xvfb did not start on $display" >&2; kill $xvfb; return 1; }
-    done
+    for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
+    local display
+    display=:$(cat "$display_file")
+    rm -f "$display_file"
+    [ "$display" != : ] || { echo "Xvfb did not start" >&2; kill $xvfb 2>/dev/null; return 1; }
     local status=0
     DISPLAY=$display "$@" || status=$?
     kill $xvfb 2>/dev/null || true
