@@ -43,6 +43,8 @@ private slots:
     void borderedLabelOutlinesItsOwnEdges_data();
     void borderedLabelOutlinesItsOwnEdges();
     void screenReaderReadsLabelsAndFrames();
+    void drawingFollowsTheControlsState_data();
+    void drawingFollowsTheControlsState();
 
 private:
     QStringList recorded() const
@@ -387,3 +389,54 @@ void TestControls::borderedLabelOutlinesItsOwnEdges()
 
 QTEST_MAIN(TestControls)
 #include "tst_controls.moc"
+
+// Check boxes, option buttons, push buttons and lists put back a kept drawing when nothing of
+// theirs changed: each change a pupil makes must still show, and undoing it must show the
+// control as it was; a window shown again shows a choice as it was left.
+void TestControls::drawingFollowsTheControlsState_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("change"); // "click" toggles, "hold" presses and keeps the button down, "focus" tabs onto it
+    QTest::newRow("check box ticked") << "Check1" << -1 << "click";
+    QTest::newRow("option button chosen") << "Option1" << 1 << "click";
+    QTest::newRow("push button held down") << "Command1" << -1 << "hold";
+    QTest::newRow("list takes the focus") << "Combo1" << -1 << "focus";
+    QTest::newRow("check box takes the focus") << "Check1" << -1 << "focus";
+}
+
+void TestControls::drawingFollowsTheControlsState()
+{
+    QFETCH(QString, control);
+    QFETCH(int, index);
+    QFETCH(QString, change);
+    QWidget *widget = m_h->control(id, control, index);
+    const auto shot = [&] {
+        QApplication::processEvents();
+        return m_window->grab(QRect(widget->mapTo(m_window, QPoint()), widget->size())).toImage();
+    };
+    m_h->click(id, "Text1"); // the focus on a field away from the control
+    const QImage before = shot();
+    const QPoint inside(8, widget->height() / 2);
+    if (change == "click") {
+        m_h->click(id, control, index, inside);
+    } else if (change == "hold") {
+        QTest::mousePress(widget, Qt::LeftButton, {}, inside);
+    } else {
+        while (QApplication::focusWidget() != widget && !widget->isAncestorOf(QApplication::focusWidget()))
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    const QImage changed = shot();
+    QVERIFY2(changed != before, "the change does not show");
+    if (change == "click") {
+        m_h->registry->hideScreen(id);
+        m_h->show(id);
+        QCOMPARE(shot(), changed);
+        // The check box ticked again; the option's other member chosen.
+        m_h->click(id, control, control.startsWith("Option") ? 0 : index, inside);
+    } else if (change == "hold") {
+        QTest::mouseRelease(widget, Qt::LeftButton, {}, QPoint(-5, -5)); // let go outside: no click
+    }
+    m_h->click(id, "Text1");
+    QCOMPARE(shot(), before);
+}

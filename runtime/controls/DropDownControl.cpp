@@ -1,7 +1,10 @@
 #include "DropDownControl.h"
 
+#include <QDataStream>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
 DropDownControl::DropDownControl(const QStringList &entries, const QString &text, QWidget *parent)
@@ -33,3 +36,21 @@ bool DropDownControl::eventFilter(QObject *watched, QEvent *event)
 }
 
 void DropDownControl::wheelEvent(QWheelEvent *event) { event->ignore(); }
+
+// The style shades the list's frame and arrow anew at every paint: a window shown again puts
+// back the drawing as it was, unless the list's state or colours changed. Its text is the
+// edit field's, a child of its own.
+void DropDownControl::paintEvent(QPaintEvent *)
+{
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    QByteArray look = KeptDrawing::lookOf(option, *this);
+    QDataStream out(&look, QIODevice::Append);
+    out << option.currentText << int(option.subControls) << int(option.activeSubControls) << option.editable
+        << option.frame;
+    m_drawing.paint(*this, look, KeptDrawing::groundUnder(*this), [&](QPainter &painter) {
+        painter.setPen(palette().color(QPalette::Text)); // as the list's own painting sets it
+        style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, this);
+        style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, this);
+    });
+}

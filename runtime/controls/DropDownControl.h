@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptDrawing.h"
+
 #include <QComboBox>
 
 // An editable drop-down list. Its event is the choice of an entry (mouse or arrow keys);
@@ -14,4 +16,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     // The wheel scrolls the page, never the choice: a pupil scrolling must not change an answer.
     void wheelEvent(QWheelEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    KeptDrawing m_drawing;
 };

@@ -18,6 +18,7 @@ public:
     FrameControl(const Look &look, const QFont &font, const QRect &boxTwips, QWidget *parent);
 
     QString caption() const { return m_look.caption; }
+    QColor background() const { return m_look.background; }
     int topTwips() const { return m_topTwips; }
     void setTopTwips(int top);
 

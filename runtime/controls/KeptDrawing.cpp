@@ -1,9 +1,30 @@
 #include "KeptDrawing.h"
 
+#include "FrameControl.h"
+
 #include <QDataStream>
 #include <QIODevice>
 #include <QPainter>
+#include <QStyleOption>
 #include <QWidget>
+
+QColor KeptDrawing::groundUnder(const QWidget &control)
+{
+    const QWidget *parent = control.parentWidget();
+    if (const auto *frame = qobject_cast<const FrameControl *>(parent))
+        return frame->background();
+    return (parent ? parent : &control)->palette().color(QPalette::Window);
+}
+
+QByteArray KeptDrawing::lookOf(const QStyleOption &option, const QWidget &widget)
+{
+    QByteArray look;
+    QDataStream out(&look, QIODevice::WriteOnly);
+    out << int(option.state) << option.rect << widget.font().key();
+    for (int role = 0; role < QPalette::NColorRoles; ++role)
+        out << option.palette.color(QPalette::ColorRole(role)).rgba();
+    return look;
+}
 
 void KeptDrawing::paint(QWidget &widget, QByteArray look, const QColor &ground, const std::function<void(QPainter &)> &draw)
 {

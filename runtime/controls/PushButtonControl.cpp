@@ -1,7 +1,9 @@
 #include "PushButtonControl.h"
 
+#include <QDataStream>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
@@ -14,23 +16,33 @@ PushButtonControl::PushButtonControl(const QString &caption, const QFont &font, 
     setAutoDefault(false);
 }
 
+// The bevel's polygons are slow to fill: a window shown again puts back the button's drawing
+// as it was, unless it is pressed, takes the focus or changes its colours.
 void PushButtonControl::paintEvent(QPaintEvent *)
 {
-    QPainter painter(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
     const bool sunken = isDown();
-    const QBrush face(m_face);
-    QPalette bevel = palette();
-    bevel.setColor(QPalette::Button, m_face);
-    qDrawWinButton(&painter, rect(), bevel, sunken, &face);
-    painter.setPen(palette().color(QPalette::ButtonText));
-    const qreal top = (height() - m_text.height()) / 2.0 + (sunken ? 1 : 0);
-    m_text.draw(painter, QPointF(margin + (sunken ? 1 : 0), top));
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-    }
+    const bool focused = hasFocus();
+    QByteArray look = KeptDrawing::lookOf(option, *this);
+    QDataStream out(&look, QIODevice::Append);
+    out << sunken << focused << m_face.rgba();
+    // The bevel and face cover the whole box.
+    m_drawing.paint(*this, look, m_face, [&](QPainter &painter) {
+        const QBrush face(m_face);
+        QPalette bevel = palette();
+        bevel.setColor(QPalette::Button, m_face);
+        qDrawWinButton(&painter, rect(), bevel, sunken, &face);
+        painter.setPen(palette().color(QPalette::ButtonText));
+        const qreal top = (height() - m_text.height()) / 2.0 + (sunken ? 1 : 0);
+        m_text.draw(painter, QPointF(margin + (sunken ? 1 : 0), top));
+        if (focused) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(4, 4, -4, -4);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
+    });
 }
 
 void PushButtonControl::keyPressEvent(QKeyEvent *event)

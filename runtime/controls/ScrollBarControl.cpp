@@ -50,9 +50,7 @@ void ScrollBarControl::paintEvent(QPaintEvent *event)
     initStyleOption(&option);
     option.subControls = QStyle::SC_All;
     option.activeSubControls = QStyle::SC_None;
-    // The bar stands on its window's background.
-    const QColor ground = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : palette().color(QPalette::Window);
-    m_drawing.paint(*this, lookOf(option), ground, [&](QPainter &painter) {
+    m_drawing.paint(*this, lookOf(option), KeptDrawing::groundUnder(*this), [&](QPainter &painter) {
         style()->drawComplexControl(QStyle::CC_ScrollBar, &option, &painter, this);
     });
     paintFocus();

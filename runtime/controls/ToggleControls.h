@@ -1,5 +1,7 @@
 #pragma once
 
+#include "KeptDrawing.h"
+
 #include <QCheckBox>
 #include <QRadioButton>
 
@@ -15,6 +17,9 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    KeptDrawing m_drawing;
 };
 
 class OptionButtonControl : public QRadioButton
@@ -26,4 +31,7 @@ public:
 protected:
     bool hitButton(const QPoint &pos) const override { return rect().contains(pos); }
     void paintEvent(QPaintEvent *event) override;
+
+private:
+    KeptDrawing m_drawing;
 };
