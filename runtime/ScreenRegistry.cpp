@@ -3,6 +3,7 @@
 #include "ErrorMessage.h"
 #include "FontFaces.h"
 #include "HandlerContext.h"
+#include "MemoryUse.h"
 #include "ScreenFailure.h"
 #include "definition/CompiledModel.h"
 #include "controls/FrameControl.h"
@@ -23,6 +24,15 @@ void reportAndEnd(const QString &message)
 ScreenRegistry::ScreenRegistry(const DefinitionSource &source, const StepVocabulary &vocabulary, QObject *parent)
     : QObject(parent), m_source(source), m_vocabulary(vocabulary), m_builder(source, *this), m_report(reportAndEnd)
 {
+    m_settling.setSingleShot(true);
+    m_settling.setInterval(settlingMs);
+    connect(&m_settling, &QTimer::timeout, this, &ScreenRegistry::settle);
+}
+
+void ScreenRegistry::settle()
+{
+    m_source.giveBackReadBytes();
+    giveBackFreedMemory();
 }
 
 ScreenRegistry::~ScreenRegistry()
@@ -97,6 +107,7 @@ void ScreenRegistry::showScreen(ScreenId id)
     }
     keepBufferOf(id);
     slot->show();
+    settleLater();
 }
 
 void ScreenRegistry::keepBufferOf(ScreenId id)
@@ -119,6 +130,7 @@ void ScreenRegistry::hideScreen(ScreenId id)
     for (ScreenWindow *window : m_slots)
         if (window)
             window->giveBufferBack();
+    settleLater();
 }
 
 bool ScreenRegistry::isVisible(ScreenId id) const
@@ -178,6 +190,7 @@ void ScreenRegistry::discard(ScreenId id)
     // The style's cached drawings are keyed by the palettes of the windows they were drawn in:
     // those of a discarded window would only fill the cache to its limit (10 MB).
     QPixmapCache::clear();
+    settleLater();
     afterUserAction();
 }
 

@@ -5,6 +5,7 @@
 #include "ScreenWindow.h"
 
 #include <QObject>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <memory>
@@ -68,4 +69,10 @@ private:
     static constexpr std::size_t keptBuffers = 4;
     std::vector<ScreenId> m_lastShown;
     void keepBufferOf(ScreenId id);
+    // Once the screens have stood still a moment, what their building read and what they freed
+    // goes back to the system.
+    QTimer m_settling;
+    static constexpr int settlingMs = 500;
+    void settleLater() { m_settling.start(); }
+    void settle();
 };

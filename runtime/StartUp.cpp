@@ -1,11 +1,8 @@
 #include "StartUp.h"
 
 #include "Appearance.h"
+#include "MemoryUse.h"
 #include "SingleInstance.h"
-
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 void prepareStartUp()
 {
@@ -16,11 +13,7 @@ void prepareStartUp()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", AID_WINDOWS_PLATFORM);
 #endif
-#ifdef __GLIBC__
-    // One allocator arena for all threads: each thread that decodes pictures would otherwise
-    // keep an arena of its own, tens of megabytes that are never given back.
-    mallopt(M_ARENA_MAX, 1);
-#endif
+    useOneAllocatorArena();
     SingleInstance::startNoSessionBus();
     prepareAppearance();
 }

@@ -13,6 +13,8 @@ private slots:
     void aStretchedPictureKeepsItsBoxSize();
     void aHiddenPortraitIsDecodedWhenChosen();
     void thePreparedTitleScreenShowsItsLandscapeAtItsBoxSize();
+    void aScreenBuiltAgainAfterTheAidSettledLooksTheSame_data();
+    void aScreenBuiltAgainAfterTheAidSettledLooksTheSame();
 };
 
 namespace {
@@ -96,6 +98,37 @@ void TestKeptPictures::thePreparedTitleScreenShowsItsLandscapeAtItsBoxSize()
     unprepared.show(ScreenId::vstup);
     paint(unprepared.screen(ScreenId::vstup));
     QCOMPARE(window->grab().toImage(), unprepared.screen(ScreenId::vstup)->grab().toImage());
+}
+
+// Once the screens stand still, the pages of the program file that their pictures and models
+// were read from leave the process: a screen closed and built again reads them anew, and the
+// title, whose landscape is drawn from where it lies, goes on drawing it.
+void TestKeptPictures::aScreenBuiltAgainAfterTheAidSettledLooksTheSame_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("title: a copy at its box's size, read in place") << "vstup";
+    QTest::newRow("bitmaps stored compressed") << "fiz_vel";
+    QTest::newRow("photographs and drawings") << "tila";
+}
+
+void TestKeptPictures::aScreenBuiltAgainAfterTheAidSettledLooksTheSame()
+{
+    QFETCH(QString, screen);
+    const ScreenId id = *ScreenCatalog::fromName(screen);
+    ScreenHarness h;
+    h.registry->prepare(id);
+    ScreenWindow *window = h.show(id);
+    paint(window);
+    const QImage before = window->grab().toImage();
+    QTest::qWait(700); // the aid settles half a second after the last showing
+    window->repaint();
+    QCOMPARE(window->grab().toImage(), before);
+    h.closeThroughFrame(id);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window = h.show(id);
+    paint(window);
+    QVERIFY2(h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    QCOMPARE(window->grab().toImage(), before);
 }
 
 QTEST_MAIN(TestKeptPictures)

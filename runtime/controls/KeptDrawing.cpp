@@ -20,7 +20,9 @@ QByteArray KeptDrawing::lookOf(const QStyleOption &option, const QWidget &widget
 {
     QByteArray look;
     QDataStream out(&look, QIODevice::WriteOnly);
-    out << int(option.state) << option.rect << widget.font().key();
+    // Whether the window is active shows only through the palette's colours, which are here:
+    // a window shown again paints before it is active again.
+    out << int(option.state & ~QStyle::State_Active) << option.rect << widget.font().key();
     for (int role = 0; role < QPalette::NColorRoles; ++role)
         out << option.palette.color(QPalette::ColorRole(role)).rgba();
     return look;
