@@ -304,6 +304,16 @@ struct Summary {
     }
 };
 
+// Runs the event loop for `ms`: the aid's timers fire as they would while nobody acts.
+void standStill(int ms)
+{
+    QEventLoop still;
+    QTimer::singleShot(ms, &still, &QEventLoop::quit);
+    still.exec();
+}
+
+constexpr int againRounds = 5, laterRounds = 3;
+
 int screens(int argc, char *argv[], const Options &options)
 {
     InProcess aid;
@@ -324,8 +334,13 @@ int screens(int argc, char *argv[], const Options &options)
         QApplication::processEvents(); // what the aid does once a screen is painted, before a pupil can act
         registry.hideScreen(info.id);
         window = registry.instance(info.id);
-        const double againMs = msToPaint(window, [&] { registry.showScreen(info.id); });
-        registry.hideScreen(info.id); // as the aid hides the screen it leaves
+        std::vector<double> againSamples; // one showing is at the mercy of whatever else the machine does
+        for (int i = 0; i < againRounds; ++i) {
+            againSamples.push_back(msToPaint(window, [&] { registry.showScreen(info.id); }));
+            QApplication::processEvents();
+            registry.hideScreen(info.id); // as the aid hides the screen it leaves
+        }
+        const double againMs = median(againSamples);
         shown.push_back(info.id);
         // Timed after the showing, so that nothing of the screen was decoded before it.
         QString error;
@@ -350,16 +365,22 @@ int screens(int argc, char *argv[], const Options &options)
             std::printf(" (pictures hidden at start: %.2f ms)", hiddenDecodeMs);
         std::printf("\n");
     }
-    QApplication::processEvents();
+    // Memory as the aid holds it once it has stood still a moment, as while a pupil reads a page.
+    standStill(1000);
     const long after = residentKiB();
     const long anonymous = statusKiB("RssAnon"), mapped = statusKiB("RssFile") + statusKiB("RssShmem");
     const qint64 held = heldPictureBytes(registry);
-    // Each screen shown again after all the others, long after it was last shown.
-    for (ScreenId id : shown) {
-        QWidget *window = registry.instance(id);
-        later.add(ScreenCatalog::info(id).name, msToPaint(window, [&] { registry.showScreen(id); }));
-        registry.hideScreen(id);
-    }
+    // Each screen shown again after all the others, long after it was last shown; in a few
+    // rounds, each screen's median counted.
+    std::vector<std::vector<double>> laterSamples(shown.size());
+    for (int round = 0; round < laterRounds; ++round)
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            QWidget *window = registry.instance(shown[i]);
+            laterSamples[i].push_back(msToPaint(window, [&] { registry.showScreen(shown[i]); }));
+            registry.hideScreen(shown[i]);
+        }
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        later.add(ScreenCatalog::info(shown[i]).name, median(laterSamples[i]));
     std::printf("first showing over 16 ms and the decoding of its pictures: %lld of %zu%s%s\n",
                 qlonglong(slowFirst.size()), shown.size(), slowFirst.isEmpty() ? "" : ": ",
                 qPrintable(slowFirst.join(QLatin1Char(' '))));
