@@ -182,9 +182,7 @@ private:
             return option;
         }
         case ControlKind::DropDownList: {
-            auto *list = new DropDownControl(record.entries, record.text, parent);
-            list->setFont(font);
-            list->setGeometry(box);
+            auto *list = new DropDownControl(record.entries, record.text, font, box, parent);
             QObject::connect(list, &QComboBox::activated, list,
                              [run = handler(record), list](int index) { run(index, list->currentText()); });
             return list;

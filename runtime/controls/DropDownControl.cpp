@@ -7,9 +7,14 @@
 #include <QStyleOptionComboBox>
 #include <QWheelEvent>
 
-DropDownControl::DropDownControl(const QStringList &entries, const QString &text, QWidget *parent)
+DropDownControl::DropDownControl(const QStringList &entries, const QString &text, const QFont &font,
+                                 const QRect &box, QWidget *parent)
     : QComboBox(parent)
 {
+    // Font and box before the edit field: made editable later, the list would size itself and
+    // its new field to its contents first, and again to the font.
+    setFont(font);
+    setGeometry(box);
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr);

@@ -10,7 +10,8 @@ class DropDownControl : public QComboBox
 {
     Q_OBJECT
 public:
-    DropDownControl(const QStringList &entries, const QString &text, QWidget *parent);
+    DropDownControl(const QStringList &entries, const QString &text, const QFont &font, const QRect &box,
+                    QWidget *parent);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
