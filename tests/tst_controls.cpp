@@ -9,8 +9,10 @@
 #include <QRadioButton>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
+#include <qdrawutil.h>
 
 // The controls of a fixture screen with real input: which control a click reaches, the events
 // of each interactive kind, focus order, and how label text is laid out in its box.
@@ -45,6 +47,8 @@ private slots:
     void screenReaderReadsLabelsAndFrames();
     void drawingFollowsTheControlsState_data();
     void drawingFollowsTheControlsState();
+    void buttonBevelIsTheStylesOwn_data();
+    void buttonBevelIsTheStylesOwn();
 
 private:
     QStringList recorded() const
@@ -439,4 +443,39 @@ void TestControls::drawingFollowsTheControlsState()
     }
     m_h->click(id, "Text1");
     QCOMPARE(shot(), before);
+}
+
+// A button draws its bevel in runs of whole pixels: they must be the very pixels of the style's
+// shading lines, raised and held down.
+void TestControls::buttonBevelIsTheStylesOwn_data()
+{
+    QTest::addColumn<bool>("held");
+    QTest::newRow("raised") << false;
+    QTest::newRow("held down") << true;
+}
+
+void TestControls::buttonBevelIsTheStylesOwn()
+{
+    QFETCH(bool, held);
+    QWidget *button = m_h->control(id, "Command1");
+    if (held)
+        QTest::mousePress(button, Qt::LeftButton, {}, QPoint(10, 10));
+    const QImage shot = button->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (held)
+        QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-5, -5));
+    QImage expected(shot.size(), QImage::Format_RGB32);
+    {
+        QPainter painter(&expected);
+        QPalette palette = button->palette();
+        const QColor face = palette.color(QPalette::Button); // a button's face unless its definition names one
+        palette.setColor(QPalette::Button, face);
+        const QBrush fill(face);
+        qDrawWinButton(&painter, expected.rect(), palette, held, &fill);
+    }
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const bool ring = x < 2 || y < 2 || x >= shot.width() - 2 || y >= shot.height() - 2;
+            if (ring && shot.pixel(x, y) != expected.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("bevel pixel (%1, %2) differs").arg(x).arg(y)));
+        }
 }

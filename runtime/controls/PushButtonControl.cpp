@@ -1,11 +1,8 @@
 #include "PushButtonControl.h"
 
-#include <QDataStream>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
-#include <qdrawutil.h>
 
 PushButtonControl::PushButtonControl(const QString &caption, const QFont &font, const QColor &face,
                                      const QSize &size, QWidget *parent)
@@ -16,33 +13,57 @@ PushButtonControl::PushButtonControl(const QString &caption, const QFont &font, 
     setAutoDefault(false);
 }
 
-// The bevel's polygons are slow to fill: a window shown again puts back the button's drawing
-// as it was, unless it is pressed, takes the focus or changes its colours.
+namespace {
+
+// The two-pixel bevel of a raised or sunken button and its face, in the pixels the style's
+// shading lines (qDrawWinButton) cover, drawn as runs of whole pixels: drawing them as lines
+// costs more than the rest of the button together, and a window shown again redraws every one.
+void drawBevel(QPainter &painter, QRect box, const QPalette &palette, bool sunken, const QColor &face)
+{
+    const QColor outerTopLeft = sunken ? palette.shadow().color() : palette.light().color();
+    const QColor outerBottomRight = sunken ? palette.light().color() : palette.shadow().color();
+    const QColor innerTopLeft = sunken ? palette.dark().color() : face;
+    const QColor innerBottomRight = sunken ? face : palette.dark().color();
+    painter.save();
+    const qreal ratio = painter.device()->devicePixelRatio();
+    if (ratio != 1) { // in device pixels, one pixel a line, as the style draws them
+        painter.scale(1 / ratio, 1 / ratio);
+        box = QRect(qRound(box.x() * ratio), qRound(box.y() * ratio), qRound(box.width() * ratio),
+                    qRound(box.height() * ratio));
+    }
+    const int x = box.x(), y = box.y(), w = box.width(), h = box.height();
+    if (w >= 2 && h >= 2) {
+        painter.fillRect(QRect(x, y, 1, h - 1), outerTopLeft);
+        painter.fillRect(QRect(x, y, w - 1, 1), outerTopLeft);
+        painter.fillRect(QRect(x, y + h - 1, w, 1), outerBottomRight);
+        painter.fillRect(QRect(x + w - 1, y, 1, h), outerBottomRight);
+    }
+    if (w > 4 && h > 4) {
+        painter.fillRect(QRect(x + 1, y + 1, 1, h - 3), innerTopLeft);
+        painter.fillRect(QRect(x + 1, y + 1, w - 3, 1), innerTopLeft);
+        painter.fillRect(QRect(x + 1, y + h - 2, w - 2, 1), innerBottomRight);
+        painter.fillRect(QRect(x + w - 2, y + 1, 1, h - 2), innerBottomRight);
+        painter.fillRect(QRect(x + 2, y + 2, w - 4, h - 4), face);
+    }
+    painter.restore();
+}
+
+} // namespace
+
 void PushButtonControl::paintEvent(QPaintEvent *)
 {
-    QStyleOptionButton option;
-    initStyleOption(&option);
+    QPainter painter(this);
     const bool sunken = isDown();
-    const bool focused = hasFocus();
-    QByteArray look = KeptDrawing::lookOf(option, *this);
-    QDataStream out(&look, QIODevice::Append);
-    out << sunken << focused << m_face.rgba();
-    // The bevel and face cover the whole box.
-    m_drawing.paint(*this, look, m_face, [&](QPainter &painter) {
-        const QBrush face(m_face);
-        QPalette bevel = palette();
-        bevel.setColor(QPalette::Button, m_face);
-        qDrawWinButton(&painter, rect(), bevel, sunken, &face);
-        painter.setPen(palette().color(QPalette::ButtonText));
-        const qreal top = (height() - m_text.height()) / 2.0 + (sunken ? 1 : 0);
-        m_text.draw(painter, QPointF(margin + (sunken ? 1 : 0), top));
-        if (focused) {
-            QStyleOptionFocusRect focus;
-            focus.initFrom(this);
-            focus.rect = rect().adjusted(4, 4, -4, -4);
-            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-        }
-    });
+    drawBevel(painter, rect(), palette(), sunken, m_face);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    const qreal top = (height() - m_text.height()) / 2.0 + (sunken ? 1 : 0);
+    m_text.draw(painter, QPointF(margin + (sunken ? 1 : 0), top));
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void PushButtonControl::keyPressEvent(QKeyEvent *event)

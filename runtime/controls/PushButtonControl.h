@@ -1,6 +1,5 @@
 #pragma once
 
-#include "KeptDrawing.h"
 #include "WrappedText.h"
 
 #include <QPushButton>
@@ -23,5 +22,4 @@ private:
     static constexpr int margin = 3; // pixels between the bevel and the caption
     QColor m_face;
     WrappedText m_text;
-    KeptDrawing m_drawing;
 };
