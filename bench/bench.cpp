@@ -28,7 +28,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QHash>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -394,6 +396,53 @@ int screens(int argc, char *argv[], const Options &options)
     return 0;
 }
 
+// `screens` in RUNS processes of their own, one after the other: a cold first showing happens
+// once a process, and one showing moves with whatever else the machine does, so each screen's
+// median over the runs is counted. Each run's other figures are printed as they come.
+int screensInRuns(const QString &program, int runs, const Options &options)
+{
+    QStringList arguments;
+    if (options.x)
+        arguments << QStringLiteral("--x");
+    if (options.cores > 0)
+        arguments << QStringLiteral("--cores") << QString::number(options.cores);
+    arguments << QStringLiteral("screens");
+    static const QRegularExpression screenLine(
+        QStringLiteral(R"(^(\S+)\s+first showing\s+([\d.]+) ms, decoding its pictures\s+([\d.]+) ms)"));
+    QStringList order;
+    QHash<QString, std::vector<double>> firstMs, decodeMs;
+    for (int run = 1; run <= runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::SeparateChannels);
+        child.start(program, arguments);
+        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
+            std::fprintf(stderr, "run %d failed: %s\n", run, child.readAllStandardError().constData());
+            return 1;
+        }
+        for (const QString &line : QString::fromUtf8(child.readAllStandardOutput()).split(QLatin1Char('\n'))) {
+            if (const QRegularExpressionMatch match = screenLine.match(line); match.hasMatch()) {
+                if (run == 1)
+                    order << match.captured(1);
+                firstMs[match.captured(1)].push_back(match.captured(2).toDouble());
+                decodeMs[match.captured(1)].push_back(match.captured(3).toDouble());
+            } else if (!line.isEmpty() && !line.startsWith(QLatin1String("first showing over"))) {
+                std::printf("run %d: %s\n", run, qPrintable(line));
+            }
+        }
+        std::fflush(stdout);
+    }
+    QStringList over;
+    for (const QString &name : std::as_const(order)) {
+        const double first = median(firstMs[name]), decode = median(decodeMs[name]);
+        if (first > 16 + decode)
+            over << QStringLiteral("%1 (%2 ms against %3)").arg(name).arg(first, 0, 'f', 1).arg(16 + decode, 0, 'f', 1);
+    }
+    std::printf("first showing over 16 ms and the decoding of its pictures, medians of %d runs: %lld of %lld%s%s\n",
+                runs, qlonglong(over.size()), qlonglong(order.size()), over.isEmpty() ? "" : ": ",
+                qPrintable(over.join(QStringLiteral(", "))));
+    return 0;
+}
+
 // Shows each screen and discards it through its frame, again and again: the memory a
 // discarded screen held comes back, so resident memory stays where it settled.
 int cycles(int argc, char *argv[], const Options &options)
@@ -466,6 +515,7 @@ int main(int argc, char *argv[])
         else
             break;
     }
+    const QString program = QString::fromLocal8Bit(argv[0]);
     const QString mode = first < argc ? QString::fromLocal8Bit(argv[first]) : QString();
     // What follows the mode, with the program's name before it as Qt wants it.
     argv[first] = argv[0];
@@ -473,11 +523,13 @@ int main(int argc, char *argv[])
     int restCount = argc - first;
     if (mode == QLatin1String("startup"))
         return startup(restCount - 1, rest + 1, options);
+    if (mode == QLatin1String("screens") && restCount > 1)
+        return screensInRuns(program, std::max(1, QString::fromLocal8Bit(rest[1]).toInt()), options);
     if (mode == QLatin1String("screens"))
         return screens(restCount, rest, options);
     if (mode == QLatin1String("cycles"))
         return cycles(restCount, rest, options);
-    std::fprintf(stderr, "usage: bench [--x] [--cores N] [--aid PROGRAM] startup [ROUNDS] | screens | "
+    std::fprintf(stderr, "usage: bench [--x] [--cores N] [--aid PROGRAM] startup [ROUNDS] | screens [RUNS] | "
                          "cycles [COUNT] [SCREEN]\n");
     return 2;
 }
