@@ -38,15 +38,15 @@ bool isFirstFace(const QString &file)
 }
 
 // The bundled file that Qt draws a face of the screens with.
-QString fileOf(const FontSpec &spec)
+QString fileOf(const FontSpec &wanted)
 {
-    if (spec.face == FontFace::MonotypeCorsiva)
+    if (wanted.face == FontFace::MonotypeCorsiva)
         return QStringLiteral("Z003-MediumItalic.otf"); // its one face, made bold and upright by Qt
-    const QString style = spec.bold && spec.italic ? QStringLiteral("BoldItalic")
-                          : spec.bold              ? QStringLiteral("Bold")
-                          : spec.italic            ? QStringLiteral("Italic")
+    const QString style = wanted.bold && wanted.italic ? QStringLiteral("BoldItalic")
+                          : wanted.bold              ? QStringLiteral("Bold")
+                          : wanted.italic            ? QStringLiteral("Italic")
                                                    : QStringLiteral("Regular");
-    return QStringLiteral("%1-%2.ttf").arg(QString(family(spec.face)).remove(QLatin1Char(' ')), style);
+    return QStringLiteral("%1-%2.ttf").arg(QString(family(wanted.face)).remove(QLatin1Char(' ')), style);
 }
 
 // The face's bytes where they lie in the program, neither copied nor unpacked.

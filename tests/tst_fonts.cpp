@@ -80,11 +80,11 @@ void TestFonts::theTitleFindsItsFacesFirst()
     // the rest for a face outside the first).
     const auto found = [&specs] {
         QStringList faces;
-        for (const FontSpec &spec : specs) {
-            QFont font(spec.face == FontFace::MonotypeCorsiva ? QStringLiteral("Z003") : QStringLiteral("Liberation Sans"));
-            font.setPixelSize(Twips::pointsToPixels(spec.points));
-            font.setBold(spec.bold);
-            font.setItalic(spec.italic);
+        for (const FontSpec &wanted : specs) {
+            QFont font(wanted.face == FontFace::MonotypeCorsiva ? QStringLiteral("Z003") : QStringLiteral("Liberation Sans"));
+            font.setPixelSize(Twips::pointsToPixels(wanted.points));
+            font.setBold(wanted.bold);
+            font.setItalic(wanted.italic);
             const QFontInfo info(font);
             faces << QStringLiteral("%1 %2 %3 %4").arg(info.family(), info.styleName()).arg(info.bold()).arg(info.italic());
         }
