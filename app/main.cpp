@@ -4,6 +4,8 @@
 #include "ErrorMessage.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
+#include "Twips.h"
+#include "WindowScale.h"
 
 #include <QApplication>
 
@@ -29,6 +31,7 @@ int main(int argc, char *argv[])
         showErrorMessage(QStringLiteral("Не вдалося завантажити шрифти посібника."));
         return 1;
     }
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient)); // before the first window is made
     QObject::connect(&session.registry, &ScreenRegistry::noScreenVisible, &application, &QCoreApplication::quit);
     if (!session.registry.start())
         return 1;

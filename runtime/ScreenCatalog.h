@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <array>
 #include <optional>
@@ -97,5 +98,9 @@ const ScreenInfo &info(ScreenId id);
 QString name(ScreenId id);
 std::optional<ScreenId> fromName(const QString &name);
 constexpr std::size_t slot(ScreenId id) { return static_cast<std::size_t>(id); }
+
+// The widest and the tallest client area of all windows, in twips (the pages' width, `oko`'s
+// height): the aid's scale makes a window of this size fit the screen, so that every one fits.
+constexpr QSize largestClient{13815, 10185};
 
 } // namespace ScreenCatalog

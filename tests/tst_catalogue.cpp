@@ -24,6 +24,7 @@ private slots:
     void scrolledScreensAreLaidOutAsTheTableSays_data();
     void scrolledScreensAreLaidOutAsTheTableSays();
     void theScreensHoldTheControlsTheModelCounts();
+    void theLargestWindowIsTheOneTheScaleFits();
 
 private:
     StepVocabulary m_vocabulary = aidVocabulary();
@@ -353,6 +354,16 @@ void TestCatalogue::theScreensHoldTheControlsTheModelCounts()
     }
     QCOMPARE(all.size(), qsizetype(std::size(kindCounts)));
     QCOMPARE(opaque, opaqueLabels());
+}
+
+// The scale is chosen so that a window of the widest and tallest client area fits the screen: a
+// window beyond it would overhang.
+void TestCatalogue::theLargestWindowIsTheOneTheScaleFits()
+{
+    QSize largest;
+    for (const ScreenInfo &info : ScreenCatalog::all())
+        largest = largest.expandedTo(m_loaded[ScreenCatalog::slot(info.id)]->window.client);
+    QCOMPARE(largest, ScreenCatalog::largestClient);
 }
 
 QTEST_MAIN(TestCatalogue)

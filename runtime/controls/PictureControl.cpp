@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 PictureControl::PictureControl(Decoder decode, QPixmap decoded, bool stretch, QWidget *parent)
     : QWidget(parent), m_decode(std::move(decode)), m_bitmap(std::move(decoded)), m_stretch(stretch)
@@ -56,14 +57,19 @@ const QPixmap &PictureControl::sharpCopy()
     return m_sharp;
 }
 
+bool PictureControl::nearerTwice(qreal ratio) { return ratio >= 1.5; }
+
 void PictureControl::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    if (!m_metafile && m_decodeSharp && devicePixelRatioF() > 1 && !sharpCopy().isNull()) {
+    const qreal ratio = devicePixelRatioF();
+    if (!m_metafile && m_decodeSharp && nearerTwice(ratio) && !sharpCopy().isNull()) {
         painter.drawPixmap(QPoint(0, 0), m_sharp);
     } else if (m_metafile) {
         m_metafile->play(painter, rect());
-    } else if (m_stretch) {
+    } else if (m_stretch || ratio != std::round(ratio)) {
+        // At a scale between whole pixels a picture at its natural size is its box's size,
+        // scaled smoothly too.
         painter.drawPixmap(QPoint(0, 0), stretchedCopy());
     } else {
         if (m_bitmap.isNull())

@@ -23,9 +23,10 @@ public:
     // `ready` is the bitmap decoded already, or for a stretched one possibly its copy made by
     // stretchedTo() already; or null, to be decoded when it is first drawn.
     PictureControl(Decoder decode, QPixmap ready, bool stretch, QWidget *parent);
-    // On a screen scaled above 100 % the picture is drawn from its copy at twice the drawn size,
-    // where the program holds one.
+    // On a screen scaled nearer to 200 % than to 100 % the picture is drawn from its copy at
+    // twice the drawn size, where the program holds one.
     void setSharpCopy(Decoder decode) { m_decodeSharp = std::move(decode); }
+    static bool nearerTwice(qreal ratio);
     PictureControl(Metafile metafile, QWidget *parent);
 
     bool stretched() const { return m_stretch; }
@@ -53,7 +54,7 @@ private:
     QPixmap m_bitmap; // as decoded; for a stretched one only until its copy is made
     QPixmap m_drawn;  // a stretched bitmap at its box's size times the device pixel ratio
     Decoder m_decodeSharp;
-    QPixmap m_sharp; // the sharp copy at the box's size times a device pixel ratio above 1
+    QPixmap m_sharp; // the sharp copy at the box's size times a device pixel ratio nearer 2 than 1
     std::optional<Metafile> m_metafile;
     bool m_stretch;
 };
