@@ -11,13 +11,14 @@
 #include <QTest>
 
 // On a screen scaled above 100 % (QT_SCALE_FACTOR, set for each run of this test) every control
-// stands where it stands at 100 %, and the pictures are drawn from their sharp copies.
+// stands where it stands at 100 %, and the pictures are drawn from the copy nearer the scale:
+// the sharp one at twice the size from 150 %, the picture's own below that.
 class TestHiDpi : public QObject
 {
     Q_OBJECT
 private slots:
     void layoutIsTheSameAsAtOneHundredPercent();
-    void picturesAreDrawnFromTheirSharpCopies();
+    void picturesAreDrawnFromTheCopyNearerTheScale();
     void scrollBarsAreDrawnAtTheScreensScale_data();
     void scrollBarsAreDrawnAtTheScreensScale();
 };
@@ -67,7 +68,7 @@ void TestHiDpi::layoutIsTheSameAsAtOneHundredPercent()
     }
 }
 
-void TestHiDpi::picturesAreDrawnFromTheirSharpCopies()
+void TestHiDpi::picturesAreDrawnFromTheCopyNearerTheScale()
 {
     ScreenHarness h;
     ScreenWindow *window = h.show(ScreenId::tila);
@@ -85,8 +86,9 @@ void TestHiDpi::picturesAreDrawnFromTheirSharpCopies()
     const QImage sharp = stretched(resource(h, sharpResourcePath(rocket->picture->resourcePath)), pixels);
     const QImage blurred = stretched(resource(h, rocket->picture->resourcePath), pixels);
     const double fromSharp = meanDifference(drawn, sharp), fromFile = meanDifference(drawn, blurred);
-    QVERIFY2(fromSharp < 1.5 && fromSharp * 1.4 < fromFile,
-             qPrintable(QStringLiteral("against the sharp copy %1, against the file %2").arg(fromSharp).arg(fromFile)));
+    const double nearer = ratio >= 1.5 ? fromSharp : fromFile, other = ratio >= 1.5 ? fromFile : fromSharp;
+    QVERIFY2(nearer < 1.5 && nearer * 1.4 < other,
+             qPrintable(QStringLiteral("at %1: against the sharp copy %2, against the file %3").arg(ratio).arg(fromSharp).arg(fromFile)));
 }
 
 // A page's scroll bar, which keeps its drawing while at rest, shown again and drawn from what it

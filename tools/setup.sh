@@ -16,7 +16,7 @@ aid_packages=(cmake make g++ qt6-base-dev "qt6-svg-dev|libqt6svg6-dev" libyaml-c
               fonts-liberation2 fonts-urw-base35
               # the checks of the installed files and the .deb: validators, CPack's `file`, lintian, man
               desktop-file-utils appstream dpkg-dev binutils file lintian man-db
-              xvfb x11-utils "dbus-daemon|dbus"      # the program on a real X server and session bus
+              xvfb x11-utils x11-xserver-utils "dbus-daemon|dbus" # the program on a real X server (xrdb: its scaling) and session bus
               at-spi2-core python3-pyatspi xdotool openbox # a screen reader's client, keys, a window manager
               qt6-base-private-dev)                  # the test that listens as a screen reader does
 # The fuzz build alone needs clang and its libFuzzer and sanitizer runtimes.
