@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -187,7 +188,9 @@ int main(int argc, char *argv[])
     file.write(QStringLiteral(R"({"screens": [{"name": "laptop", "width": %1, "height": %2, "logicalDpi": %3}]})")
                    .arg(screenPixels.width()).arg(screenPixels.height()).arg(screenDpi).toUtf8());
     file.close();
-    qputenv("QT_QPA_PLATFORM", QStringLiteral("offscreen:configfile=%1").arg(config).toLocal8Bit());
+    // Named from its folder: the platform's options are split at colons, as in "C:\".
+    QDir::setCurrent(folder.path());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=screens.json");
     QApplication application(argc, argv);
     TestWindowScale test;
     QTEST_SET_MAIN_SOURCE_PATH

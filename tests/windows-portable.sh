@@ -43,6 +43,40 @@ shows_title_screen() {
 }
 aid_with_x_server shows_title_screen
 
+# A 1920 x 1080 laptop at 150 %, Windows' default for it: 1920 x 1008 above the taskbar. At
+# 150 % the tallest windows would not fit; the title screen and the contents come up scaled
+# (above 100 %) and wholly inside the desktop, frame and all.
+fits_scaled_desktop() {
+    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d 144 /f </dev/null >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1920x1008 /f </dev/null >/dev/null 2>&1
+    wineserver -k 2>/dev/null || true # the settings are read when Wine starts
+    aid_wine_ready
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1920x1008 /f </dev/null >/dev/null 2>&1
+    (cd "$folder" && setsid -f wine fizyka7.exe >/dev/null 2>&1) # not a job of this shell: Wine ends it
+    local caption="лектронний посібник з фізики, 7 клас" window="" name # the contents' caption starts in lower case
+    for name in title contents; do
+        local previous=$window
+        for _ in $(seq 300); do
+            window=$(xdotool search --onlyvisible --name "$caption" 2>/dev/null | head -1) || true
+            [ -n "$window" ] && [ "$window" != "$previous" ] && break
+            sleep 0.2
+        done
+        [ -n "$window" ] && [ "$window" != "$previous" ] || fail "no $name window at 150 % within 60 s"
+        sleep 1 # placed and scaled
+        eval "$(xdotool getwindowgeometry --shell "$window")" # the window with the frame Wine draws
+        [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1920 ] && [ $((Y + HEIGHT)) -le 1008 ] ||
+            fail "at 150 % the $name window (${WIDTH} x ${HEIGHT} at $X,$Y) overhangs the 1920 x 1008 desktop"
+        [ "$WIDTH" -gt 1200 ] || fail "at 150 % the $name window is ${WIDTH} px wide: not scaled"
+        echo "windows-portable: at 150 % the $name window fits (${WIDTH} x ${HEIGHT} at $X,$Y)"
+        if [ "$name" = title ]; then # "розпочати роботу з посібником", which has the focus
+            xdotool windowfocus "$window"
+            xdotool key space
+        fi
+    done
+    wineserver -k 2>/dev/null || true
+}
+AID_X_SCREEN=1920x1008 aid_with_x_server fits_scaled_desktop
+
 # Its answers on the command line, as on Linux (a window program writes them to where it was started).
 version=$(basename "$zip" | sed -E 's/^fizyka7-(.*)-win64\.zip$/\1/')
 answer=$(cd "$folder" && wine fizyka7.exe --version 2>/dev/null | head -1 | tr -d '\r')

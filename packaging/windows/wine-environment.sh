@@ -31,12 +31,12 @@ aid_wine_ready() {
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1600x1200 /f </dev/null >/dev/null 2>&1
 }
 
-# Runs a command with an X server of its own (Xvfb), large enough for the largest window, on a
-# display Xvfb chooses free (as the Linux desktop tests start theirs).
+# Runs a command with an X server of its own (Xvfb), large enough for the largest window (or of
+# the size AID_X_SCREEN gives), on a display Xvfb chooses free (as the Linux desktop tests start theirs).
 aid_with_x_server() {
     local display_file
     display_file=$(mktemp)
-    Xvfb -displayfd 3 -nolisten tcp -screen 0 1600x1200x24 3>"$display_file" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -nolisten tcp -screen 0 "${AID_X_SCREEN:-1600x1200}x24" 3>"$display_file" >/dev/null 2>&1 &
     local xvfb=$!
     for _ in $(seq 100); do [ -s "$display_file" ] && break; sleep 0.1; done
     local display

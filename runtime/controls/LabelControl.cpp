@@ -3,6 +3,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace {
 
@@ -35,9 +36,15 @@ void LabelControl::paintEvent(QPaintEvent *)
     // Lines below the box's bottom are cut off there: the widget clips to its box.
     m_text.draw(painter, QPointF(insetOf(m_look), 0));
     if (m_look.border) {
-        painter.setPen(Qt::black);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        if (devicePixelRatioF() == std::round(devicePixelRatioF())) {
+            painter.setPen(Qt::black);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        } else { // a line between whole device pixels can fall outside the label's clip: filled, it cannot
+            const int w = width(), h = height();
+            for (const QRect &edge : {QRect(0, 0, w, 1), QRect(0, h - 1, w, 1), QRect(0, 0, 1, h), QRect(w - 1, 0, 1, h)})
+                painter.fillRect(edge, Qt::black);
+        }
     }
     if (m_focusCue && m_focusCue->shown())
         FocusCue::draw(painter, rect(), m_look.text);
