@@ -23,6 +23,8 @@ int main(int argc, char *argv[])
     AidSession session;
     SingleInstance instance(QStringLiteral(AID_APP_ID), [&session] { session.registry.bringToFront(); });
     instance.ask(); // while the title screen's pictures decode and the fonts are made ready
+    // Before the title screen's pictures are made ready: on a small screen they are drawn smaller.
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient, 1));
     session.registry.prepare(ScreenId::vstup);
     const bool fonts = installAppearance(application);
     if (instance.handedToRunningAid())
@@ -31,7 +33,6 @@ int main(int argc, char *argv[])
         showErrorMessage(QStringLiteral("Не вдалося завантажити шрифти посібника."));
         return 1;
     }
-    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient)); // before the first window is made
     QObject::connect(&session.registry, &ScreenRegistry::noScreenVisible, &application, &QCoreApplication::quit);
     if (!session.registry.start())
         return 1;

@@ -8,6 +8,7 @@
 #include <QFontDatabase>
 #include <QResource>
 #include <algorithm>
+#include <cmath>
 
 namespace FontFaces {
 
@@ -99,7 +100,10 @@ QFont font(const FontSpec &wanted)
     if (!isFirstFace(QLatin1Char('/') + fileOf(wanted)))
         installRest();
     QFont font(family(wanted.face));
-    font.setPixelSize(Twips::pointsToPixels(wanted.points));
+    if (const qreal pixels = Twips::fontPixels(wanted.points); pixels == std::round(pixels))
+        font.setPixelSize(int(pixels));
+    else
+        font.setPointSizeF(pixels * 72.0 / 96.0); // Qt's logical 96 dots per inch: this many pixels
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setHintingPreference(QFont::PreferNoHinting); // advances from the design, whatever the machine hints

@@ -127,13 +127,14 @@ private:
     {
         const QPalette &palette = parent->palette();
         const QRect box = Twips::toPixels(record.box);
+        const QSize full = Twips::toPixels(record.box, 1).size(); // where texts break and stand
         const QFont font = FontFaces::font(record.font);
         switch (record.kind) {
         case ControlKind::Label: {
             LabelControl::Look look{record.textColour.resolve(palette), record.background.resolve(palette),
                                     record.transparent, record.centred, record.border, !record.handler.empty(),
                                     !record.visible};
-            auto *label = new LabelControl(record.caption, font, look, box.size(), parent);
+            auto *label = new LabelControl(record.caption, font, look, box.size(), parent, full);
             label->setGeometry(box);
             if (look.link)
                 QObject::connect(label, &LabelControl::clicked, label, [run = handler(record)] { run(); });
@@ -159,7 +160,7 @@ private:
         }
         case ControlKind::PushButton: {
             auto *button =
-                new PushButtonControl(record.caption, font, record.background.resolve(palette), box.size(), parent);
+                new PushButtonControl(record.caption, font, record.background.resolve(palette), box.size(), parent, full);
             button->setGeometry(box);
             QObject::connect(button, &QPushButton::clicked, button, [run = handler(record)] { run(); });
             return button;
@@ -307,7 +308,9 @@ private:
             buffer.setData(source->picture(path).value_or(QByteArray()));
             return QImageReader(&buffer).read();
         };
-        auto *picture = new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), record.stretch, parent);
+        // Laid out below 100 %, a picture at its natural size is drawn into its smaller box.
+        const bool stretch = record.stretch || Twips::layoutScale() != 1;
+        auto *picture = new PictureControl(decode, QPixmap::fromImage(std::move(decoded.image)), stretch, parent);
         picture->setSharpCopy([source = &m_source, path = sharpResourcePath(wanted.resourcePath)] {
             QBuffer buffer;
             buffer.setData(source->picture(path).value_or(QByteArray()));

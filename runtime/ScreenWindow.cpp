@@ -114,7 +114,7 @@ void ScreenWindow::bringIntoView(const QWidget *control)
     // The bar's value is the page's offset in twips: a larger value moves the page up.
     const int pixels = box.top() < top || box.height() > bottom - top ? box.top() - top - margin
                                                                        : box.bottom() + 1 - bottom + margin;
-    const qint64 target = std::clamp<qint64>(qint64(m_pageScrollBar->value()) + qint64(pixels) * Twips::perPixel,
+    const qint64 target = std::clamp<qint64>(qint64(m_pageScrollBar->value()) + Twips::fromPixels(pixels),
                                              m_pageScrollBar->minimum(), m_pageScrollBar->maximum());
     m_pageScrollBar->setValue(int(target)); // its change event moves the page, as a user's change does
 }

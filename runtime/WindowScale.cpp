@@ -1,5 +1,7 @@
 #include "WindowScale.h"
 
+#include "Twips.h"
+
 #include <QApplication>
 #include <QBackingStore>
 #include <QKeyEvent>
@@ -22,9 +24,6 @@ namespace {
 // A browser's zoom steps, as parts of the fitting scale.
 constexpr std::array zoomSteps{0.5, 0.67, 0.75, 0.8, 0.9, 1.0, 1.1, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0, 5.0};
 constexpr qreal smallestZoom = 0.5;
-// Qt paints widgets with at least one device pixel to a pixel (a painter clamps a smaller ratio
-// to 1), so no scale below 100 % can be drawn at the scale: the smallest one the windows take.
-constexpr qreal smallestDrawable = 1.0;
 // Scales are kept to a thousandth, below what fits, so that a size rounded to whole pixels fits too.
 qreal thousandthsBelow(qreal scale) { return std::floor(scale * 1000.0 + 1e-6) / 1000.0; }
 constexpr qreal sameScale = 1e-6;
@@ -41,29 +40,29 @@ qreal largestFitting(QSize available, QMargins frame, QSize client)
     return std::max(smallest, thousandthsBelow(std::min(across, down)));
 }
 
-qreal fittingScale(qreal desktop, qreal largest) { return std::max(std::min(desktop, largest), smallestDrawable); }
+qreal fitting(const Screen &screen) { return std::max(std::min(screen.desktop, screen.largest), screen.smallest); }
 
-qreal chosen(qreal desktop, qreal largest, qreal zoom)
+qreal chosen(const Screen &screen, qreal zoom)
 {
-    const qreal fitting = fittingScale(desktop, largest);
-    return std::clamp(fitting * zoom, std::max(fitting * smallestZoom, smallestDrawable), std::max(fitting, largest));
+    const qreal fit = fitting(screen);
+    return std::clamp(fit * zoom, std::max(fit * smallestZoom, screen.smallest), std::max(fit, screen.largest));
 }
 
-qreal zoomedIn(qreal zoom, qreal desktop, qreal largest)
+qreal zoomedIn(qreal zoom, const Screen &screen)
 {
-    const qreal fitting = fittingScale(desktop, largest);
-    const qreal widest = std::max(largest / fitting, 1.0);
+    const qreal fit = fitting(screen);
+    const qreal widest = std::max(screen.largest / fit, 1.0);
     if (zoom >= widest - sameScale)
         return zoom;
     const auto next = std::upper_bound(zoomSteps.begin(), zoomSteps.end(), zoom + sameScale);
     return next == zoomSteps.end() ? widest : std::min(*next, widest);
 }
 
-qreal zoomedOut(qreal zoom, qreal desktop, qreal largest)
+qreal zoomedOut(qreal zoom, const Screen &screen)
 {
-    const qreal fitting = fittingScale(desktop, largest);
-    const qreal widest = std::max(largest / fitting, 1.0);
-    const qreal narrowest = std::max(smallestZoom, smallestDrawable / fitting);
+    const qreal fit = fitting(screen);
+    const qreal widest = std::max(screen.largest / fit, 1.0);
+    const qreal narrowest = std::max(smallestZoom, screen.smallest / fit);
     zoom = std::min(zoom, widest); // a zoom above what this screen fits starts from what it shows
     const auto next = std::lower_bound(zoomSteps.begin(), zoomSteps.end(), zoom - sameScale);
     return next == zoomSteps.begin() ? narrowest : std::max(*std::prev(next), narrowest);
@@ -73,9 +72,12 @@ qreal zoomedOut(qreal zoom, qreal desktop, qreal largest)
 
 namespace {
 
-// Until a window has been framed: a title bar and thin borders as most desktops draw them, in
-// device-independent pixels; a little more than most, so that the first window fits.
-const QMargins estimatedFrame(4, 32, 4, 4);
+// A layout made smaller is made for the widest frames a desktop draws (Windows' at 100 %), since
+// it cannot be made again once the frames are known.
+const QMargins startFrame(8, 32, 8, 8);
+// A layout made smaller is not drawn larger by less than this: a window barely larger gains the
+// pupil nothing, and lines between whole pixels lose sharpness.
+constexpr qreal leastStepAbove = 1.05;
 
 // The windows whose size and place are the aid's to keep: not the lists' drop-downs, tooltips and menus.
 bool isFramedWindow(const QWidget *widget)
@@ -101,6 +103,12 @@ WindowScale::WindowScale(QSize largestClient, QObject *parent) : QObject(parent)
         rescale();
     });
     connect(qApp, &QGuiApplication::screenRemoved, this, [this](QScreen *screen) { m_screens.remove(screen); });
+    // On a screen too small for the windows at 100 % they are laid out smaller, once, before the
+    // first of them is made.
+    if (QScreen *primary = QGuiApplication::primaryScreen(); primary && m_screens.contains(primary)) {
+        const qreal fitting = ScaleFit::fitting({desktopScale(primary), largestOn(primary, startFrame), 0});
+        Twips::layoutScale() = std::min(fitting, 1.0);
+    }
     rescale();
     qApp->installEventFilter(this);
 }
@@ -134,16 +142,18 @@ qreal WindowScale::desktopScale(QScreen *screen) const
     return scale.base * platform * scale.userOwn;
 }
 
-qreal WindowScale::largestOn(QScreen *screen) const
+qreal WindowScale::largestOn(QScreen *screen, QMargins guess) const
 {
-    const QMargins frame = m_frame.value_or(estimatedFrame * desktopScale(screen));
+    const QMargins frame = m_frame.value_or(guess * desktopScale(screen));
     return ScaleFit::largestFitting(screen->handle()->availableGeometry().size(), frame, m_largestClient);
 }
 
-qreal WindowScale::scaleOn(QScreen *screen) const
+ScaleFit::Screen WindowScale::fitOf(QScreen *screen) const
 {
-    return ScaleFit::chosen(desktopScale(screen), largestOn(screen), m_zoom);
+    return {desktopScale(screen), largestOn(screen), Twips::layoutScale()};
 }
+
+qreal WindowScale::scaleOn(QScreen *screen) const { return ScaleFit::chosen(fitOf(screen), m_zoom); }
 
 void WindowScale::rescale()
 {
@@ -153,7 +163,12 @@ void WindowScale::rescale()
         if (std::abs(scale - it->applied) < 1e-6)
             continue;
         it->applied = scale;
-        QHighDpiScaling::setScreenFactor(it.key(), scale / it->base);
+        // Qt scales the layout by the rest, from 100 % up: a layout made smaller is drawn at a
+        // pixel to a pixel unless the screen gives room for a step more.
+        qreal drawn = scale / Twips::layoutScale();
+        if (Twips::layoutScale() < 1 && drawn < leastStepAbove)
+            drawn = 1;
+        QHighDpiScaling::setScreenFactor(it.key(), drawn / it->base);
         changed.push_back(it.key());
     }
     if (changed.empty())
@@ -252,7 +267,7 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event)
             zoomBy(ScaleFit::zoomedOut);
             return true;
         case Qt::Key_0:
-            zoomBy([](qreal, qreal, qreal) { return 1.0; });
+            zoomBy([](qreal, const ScaleFit::Screen &) { return 1.0; });
             return true;
         default:
             break;
@@ -288,12 +303,12 @@ bool WindowScale::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
-void WindowScale::zoomBy(qreal (*step)(qreal, qreal, qreal))
+void WindowScale::zoomBy(qreal (*step)(qreal, const ScaleFit::Screen &))
 {
     QWidget *active = QApplication::activeWindow();
     QScreen *screen = active && active->windowHandle() ? active->windowHandle()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    m_zoom = step(m_zoom, desktopScale(screen), largestOn(screen));
+    m_zoom = step(m_zoom, fitOf(screen));
     rescale();
 }

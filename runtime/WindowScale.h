@@ -20,16 +20,28 @@ namespace ScaleFit {
 // `frame` native pixels around it, lies wholly inside `available`.
 qreal largestFitting(QSize available, QMargins frame, QSize client);
 
-// The scale a window takes on a screen scaled to `desktop` before any zoom: the desktop's own
-// where it fits, otherwise the largest that fits, but never below 100 %, the least Qt can draw.
-qreal fittingScale(qreal desktop, qreal largest);
-// That scale zoomed by `zoom`, kept between half of it (or 100 %) and the largest that fits.
-qreal chosen(qreal desktop, qreal largest, qreal zoom);
+// A screen as the scale is chosen for it: its desktop's scaling, the largest scale at which the
+// windows fit it, and the smallest scale the windows can be drawn at: 100 % (Qt draws a window
+// with no less than one pixel of the screen to a pixel of the layout), or the layout's own scale
+// where the windows are laid out smaller.
+struct Screen {
+    qreal desktop;
+    qreal largest;
+    qreal smallest = 1;
+};
+
+// The scale a window takes before any zoom: the desktop's own where it fits, otherwise the
+// largest that fits, but not below the smallest drawn.
+qreal fitting(const Screen &screen);
+// That scale zoomed by `zoom`, kept between half of it (or the smallest drawn) and the largest
+// that fits.
+qreal chosen(const Screen &screen, qreal zoom);
 
 // The zoom a browser's steps (Ctrl+plus, Ctrl+minus) lead to from `zoom`: the next step up or
-// down, no further than from the half of the fitting scale (or 100 %) to the largest that fits.
-qreal zoomedIn(qreal zoom, qreal desktop, qreal largest);
-qreal zoomedOut(qreal zoom, qreal desktop, qreal largest);
+// down, no further than from the half of the fitting scale (or the smallest drawn) to the
+// largest that fits.
+qreal zoomedIn(qreal zoom, const Screen &screen);
+qreal zoomedOut(qreal zoom, const Screen &screen);
 
 } // namespace ScaleFit
 
@@ -68,14 +80,19 @@ private:
     void watch(QScreen *screen);
     void rescale();
     qreal desktopScale(QScreen *screen) const;
-    qreal largestOn(QScreen *screen) const;
-    void zoomBy(qreal (*step)(qreal, qreal, qreal));
+    qreal largestOn(QScreen *screen, QMargins guess = estimatedFrame) const;
+    ScaleFit::Screen fitOf(QScreen *screen) const;
+    void zoomBy(qreal (*step)(qreal, const ScaleFit::Screen &));
     void applyTo(QWidget *window);
     void keepInside(QWidget *window);
     void learnFrame(QWidget *window);
     void seen(QWidget *window);
 
-    QSize m_largestClient;
+    // Until a window has been framed: a title bar and thin borders as most desktops draw them,
+    // in device-independent pixels; a little more than most, so that the first window fits.
+    static constexpr QMargins estimatedFrame{4, 32, 4, 4};
+
+    QSize m_largestClient; // at 100 %
     qreal m_zoom = 1;
     QHash<QScreen *, ScreenScale> m_screens;
     // The frame the window system draws around the aid's windows, in native pixels: estimated

@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "Twips.h"
 #include "ScreenExtensions.h"
 
 #include "Appearance.h"
@@ -80,6 +81,9 @@ ScreenHarness::ScreenHarness()
 {
     static const bool appearance = installAppearance(*qApp);
     Q_ASSERT(appearance);
+    // A run of a test may lay the windows out smaller, as on a screen too small for them at 100 %.
+    if (const qreal layout = qEnvironmentVariable("AID_TEST_LAYOUT_SCALE").toDouble(); layout > 0)
+        Twips::layoutScale() = layout;
     // `record` keeps what the event of the control whose handler ran reported.
     vocabulary.add({QStringLiteral("record"), anyKind, {}, [this](HandlerContext &context, const Step &) {
                         events.push_back({context.control.ref().text(), context.value, context.text});

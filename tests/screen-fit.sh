@@ -23,16 +23,16 @@ mkdir -m 700 "$scratch/home" "$scratch/run"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 
-# screen, dots per inch (96 is 100 %), taskbar height, whether the largest window fails to fit at 100 %
+# screen, dots per inch (96 is 100 %), taskbar height
 rows=(
-    "800x600 96 0 1"       # a netbook, an old projector
-    "1024x768 96 40 0"
-    "1366x768 120 40 0"    # a 1366 x 768 laptop at 125 %
-    "1920x1080 144 72 0"   # a 1920 x 1080 laptop at 150 %, Windows' default for it
-    "1280x1024 288 40 0"   # 300 %
+    "800x600 96 0"       # a netbook, an old projector: the windows are laid out smaller
+    "1024x768 96 40"
+    "1366x768 120 40"    # a 1366 x 768 laptop at 125 %
+    "1920x1080 144 72"   # a 1920 x 1080 laptop at 150 %, Windows' default for it
+    "1280x1024 288 40"   # 300 %
 )
 for row in "${rows[@]}"; do
-    read -r size dpi taskbar too_small <<<"$row"
+    read -r size dpi taskbar <<<"$row"
     echo "== $size at $((dpi * 100 / 96)) % with a taskbar of $taskbar px"
     # -noreset: the server keeps the desktop's settings between its clients
     Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 "${size}x24" 3>"$scratch/display" >/dev/null 2>&1 &
@@ -52,7 +52,7 @@ XML
     manager=$!
     started+=($manager)
     for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q ' = ' && break; sleep 0.1; done
-    AID_DESKTOP_SCALE=$(awk "BEGIN { print $dpi / 96 }") AID_TOO_SMALL=$too_small "$test_program" ||
+    AID_DESKTOP_SCALE=$(awk "BEGIN { print $dpi / 96 }") "$test_program" ||
         fail "on $size at $dpi dpi"
     kill "$manager" "$server"
     wait "$manager" "$server" 2>/dev/null || true

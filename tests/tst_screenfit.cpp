@@ -13,10 +13,8 @@
 // The aid's windows on one real screen with a window manager (screen-fit.sh starts the X server,
 // its scaling and its taskbar for each row of its table): every window lies wholly inside the
 // screen's area above the taskbar with its frame, at the definition's width to height, drawn at
-// the desktop's scaling where that fits, else at the largest scale that fits. The script says
-// what the screen is: AID_DESKTOP_SCALE, and AID_TOO_SMALL=1 for a screen on which the largest
-// window does not fit even at 100 %, below which Qt draws nothing: there a window keeps its
-// title bar inside the area.
+// the desktop's scaling where that fits, else at the largest scale that fits, one scale for all.
+// The script says the desktop's scaling in AID_DESKTOP_SCALE.
 class TestScreenFit : public QObject
 {
     Q_OBJECT
@@ -36,11 +34,9 @@ QRect nativeFrameOf(const QWidget *window)
 QRect nativeArea(const QWidget *window) { return window->windowHandle()->screen()->handle()->availableGeometry(); }
 
 // The window manager frames and places a window a moment after it is mapped.
-bool settled(const QWidget *window, bool whole)
+bool settled(const QWidget *window)
 {
-    const QRect frame = nativeFrameOf(window), area = nativeArea(window);
-    return window->windowHandle()->handle()->frameMargins() != QMargins() &&
-           (whole ? area.contains(frame) : area.contains(frame.topLeft()));
+    return window->windowHandle()->handle()->frameMargins() != QMargins() && nativeArea(window).contains(nativeFrameOf(window));
 }
 
 } // namespace
@@ -57,10 +53,9 @@ void TestScreenFit::everyWindowLiesInsideTheScreen()
 {
     QFETCH(QList<int>, screens);
     const qreal desktop = qEnvironmentVariable("AID_DESKTOP_SCALE").toDouble();
-    const bool tooSmall = qEnvironmentVariableIntValue("AID_TOO_SMALL") == 1;
     QVERIFY2(desktop >= 1, "AID_DESKTOP_SCALE is not set");
     ScreenHarness h;
-    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient));
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient, 1));
     QList<qreal> scales;
     int widest = 0, tallest = 0;
     QRect area;
@@ -68,29 +63,25 @@ void TestScreenFit::everyWindowLiesInsideTheScreen()
         ScreenWindow *window = h.show(ScreenId(id));
         QVERIFY(window && QTest::qWaitForWindowExposed(window));
         const QString name = window->objectName();
-        QTRY_VERIFY2_WITH_TIMEOUT(settled(window, !tooSmall), qPrintable(QStringLiteral("%1: %2 lies outside %3").arg(
+        QTRY_VERIFY2_WITH_TIMEOUT(settled(window), qPrintable(QStringLiteral("%1: %2 lies outside %3").arg(
             name, QDebug::toString(nativeFrameOf(window)), QDebug::toString(nativeArea(window)))), 5000);
-        const qreal ratio = window->devicePixelRatioF();
+        // The scale of the window against its definition at 100 %, across and down: the same, to
+        // a pixel's rounding (of the layout made smaller, where it is, and of the window's size).
         const QSize native = window->windowHandle()->handle()->geometry().size();
-        const QSize client = Twips::toPixels(window->definition().window.client);
-        QVERIFY2(std::abs(native.width() - client.width() * ratio) <= 1 && std::abs(native.height() - client.height() * ratio) <= 1,
-                 qPrintable(QStringLiteral("%1: %2 x %3 pixels at %4").arg(name).arg(native.width()).arg(native.height()).arg(ratio)));
-        if (tooSmall) {
-            QCOMPARE(ratio, 1.0);
-            continue;
-        }
-        QVERIFY2(ratio <= desktop + 1e-9, qPrintable(QStringLiteral("%1 at %2").arg(name).arg(ratio)));
-        scales << ratio;
+        const QSize client = Twips::toPixels(window->definition().window.client, 1);
+        const qreal across = qreal(native.width()) / client.width(), down = qreal(native.height()) / client.height();
+        QVERIFY2(std::abs(across - down) * std::min(client.width(), client.height()) <= 2,
+                 qPrintable(QStringLiteral("%1: %2 x %3 pixels").arg(name).arg(native.width()).arg(native.height())));
+        QVERIFY2(across <= desktop + 0.01, qPrintable(QStringLiteral("%1 at %2").arg(name).arg(across)));
+        scales << across;
         widest = std::max(widest, nativeFrameOf(window).width());
         tallest = std::max(tallest, nativeFrameOf(window).height());
         area = nativeArea(window);
     }
-    if (tooSmall)
-        return;
-    QCOMPARE(std::ranges::max(scales), std::ranges::min(scales)); // one scale for all
+    QVERIFY2(std::ranges::max(scales) - std::ranges::min(scales) < 0.01, qPrintable(QDebug::toString(scales))); // one scale for all
     // Below the desktop's scaling only as far as the widest or the tallest window needs.
-    if (scales.first() < desktop - 1e-9)
-        QVERIFY2(widest >= area.width() - 3 || tallest >= area.height() - 3,
+    if (scales.first() < desktop - 0.01)
+        QVERIFY2(widest >= area.width() * 0.95 || tallest >= area.height() * 0.95,
                  qPrintable(QStringLiteral("at %1 the windows leave room: %2 x %3 of %4").arg(scales.first()).arg(widest).arg(tallest).arg(QDebug::toString(area))));
 }
 

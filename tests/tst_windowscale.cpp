@@ -77,7 +77,7 @@ void TestWindowScale::everyWindowFitsAndKeepsItsShape()
 {
     QFETCH(int, screen);
     ScreenHarness h;
-    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient));
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient, 1));
     ScreenWindow *window = h.show(ScreenId(screen));
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowExposed(window));
@@ -98,7 +98,7 @@ void TestWindowScale::everyWindowFitsAndKeepsItsShape()
 void TestWindowScale::aWindowShownPartlyOutsideIsMovedInside()
 {
     ScreenHarness h;
-    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient));
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient, 1));
     ScreenWindow *window = h.show(ScreenId::lin);
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     h.registry->hideScreen(ScreenId::lin);
@@ -122,7 +122,7 @@ void TestWindowScale::aWindowShownPartlyOutsideIsMovedInside()
 void TestWindowScale::zoomKeysStepBetweenOneHundredPercentAndTheLargestThatFits()
 {
     ScreenHarness h;
-    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient));
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient, 1));
     ScreenWindow *window = h.show(ScreenId::zmisttem);
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     const qreal fitting = window->devicePixelRatioF();
@@ -156,7 +156,7 @@ void TestWindowScale::zoomKeysStepBetweenOneHundredPercentAndTheLargestThatFits(
 void TestWindowScale::zoomingKeepsWhatThePupilDidAndWhereTheControlsAre()
 {
     ScreenHarness h;
-    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient));
+    WindowScale scale(Twips::toPixels(ScreenCatalog::largestClient, 1));
     ScreenWindow *window = h.show(ScreenId::zz1);
     QVERIFY(window && QTest::qWaitForWindowExposed(window));
     const qreal fitting = window->devicePixelRatioF();

@@ -13,9 +13,10 @@ int insetOf(const LabelControl::Look &look) { return look.border ? 1 : 0; }
 } // namespace
 
 LabelControl::LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size,
-                           QWidget *parent)
+                           QWidget *parent, QSize full)
     : QWidget(parent), m_caption(caption), m_look(look),
-      m_text(caption, font, size.width() - 2 * insetOf(look), look.centred),
+      m_text(caption, font, size.width() - 2 * insetOf(look), look.centred,
+             full, size),
       m_focusCue(look.link ? new FocusCue(this) : nullptr)
 {
     m_text.fitTo(size.height());

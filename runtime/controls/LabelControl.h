@@ -23,7 +23,9 @@ public:
         bool link = false; // its click acts; a screen reader reads it as a link
         bool revealed = false; // hidden at start, shown by a handler; a screen reader reads it out then
     };
-    LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size, QWidget *parent);
+    // `full`: the box at 100 %, where the layout is smaller (WrappedText).
+    LabelControl(const QString &caption, const QFont &font, const Look &look, const QSize &size, QWidget *parent,
+                 QSize full = {});
 
     QString caption() const { return m_caption; }
     const WrappedText &wrapped() const { return m_text; }

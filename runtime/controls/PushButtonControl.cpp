@@ -5,8 +5,9 @@
 #include <QStyleOptionFocusRect>
 
 PushButtonControl::PushButtonControl(const QString &caption, const QFont &font, const QColor &face,
-                                     const QSize &size, QWidget *parent)
-    : QPushButton(caption, parent), m_face(face), m_text(caption, font, size.width() - 2 * margin, true)
+                                     const QSize &size, QWidget *parent, QSize full)
+    : QPushButton(caption, parent), m_face(face),
+      m_text(caption, font, size.width() - 2 * margin, true, full, size)
 {
     setFont(font);
     setFocusPolicy(Qt::StrongFocus);

@@ -10,8 +10,10 @@ class PushButtonControl : public QPushButton
 {
     Q_OBJECT
 public:
+    // `full`: the button's box at 100 %, where the layout is smaller (WrappedText).
     PushButtonControl(const QString &caption, const QFont &font, const QColor &face, const QSize &size,
-                      QWidget *parent);
+                      QWidget *parent,
+                      QSize full = {});
     const WrappedText &wrapped() const { return m_text; }
 
 protected:

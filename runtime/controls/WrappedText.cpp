@@ -1,5 +1,7 @@
 #include "WrappedText.h"
 
+#include "Twips.h"
+
 #include <QGlyphRun>
 #include <QPainter>
 #include <QRawFont>
@@ -14,9 +16,30 @@ QString withForcedBreaks(QString text) { return text.replace(QLatin1Char('\n'), 
 
 } // namespace
 
-WrappedText::WrappedText(const QString &text, const QFont &font, int width, bool centred)
-    : m_layout(std::make_unique<QTextLayout>(withForcedBreaks(text), font))
+namespace {
+
+// The font as it is at 100 %: a whole number of pixels.
+QFont atFullSize(const QFont &font, qreal scale)
 {
+    QFont full(font);
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    full.setPixelSize(qRound(pixels / scale));
+    return full;
+}
+
+} // namespace
+
+WrappedText::WrappedText(const QString &text, const QFont &font, int width, bool centred, QSize full, QSize box)
+    : m_layout(std::make_unique<QTextLayout>(withForcedBreaks(text)))
+{
+    const qreal scale = Twips::layoutScale();
+    if (scale != 1 && !full.isEmpty() && !box.isEmpty()) {
+        m_layout->setFont(atFullSize(font, scale));
+        m_scale = QSizeF(qreal(box.width()) / full.width(), qreal(box.height()) / full.height());
+        width = full.width() - (box.width() - width); // less the same inset
+    } else {
+        m_layout->setFont(font);
+    }
     QTextOption option(centred ? Qt::AlignHCenter : Qt::AlignLeft);
     option.setWrapMode(QTextOption::WordWrap);
     m_layout->setTextOption(option);
@@ -68,6 +91,7 @@ std::pair<qreal, qreal> inkBand(const QTextLine &line)
 
 void WrappedText::fitTo(qreal boxHeight)
 {
+    boxHeight /= m_scale.height();
     if (m_layout->lineCount() != 1)
         return;
     QTextLine line = m_layout->lineAt(0);
@@ -78,6 +102,7 @@ void WrappedText::fitTo(qreal boxHeight)
 
 int WrappedText::linesShownIn(qreal boxHeight) const
 {
+    boxHeight /= m_scale.height();
     int shown = 0;
     while (shown < m_layout->lineCount() && inkBand(m_layout->lineAt(shown)).second <= boxHeight + inkTolerance)
         ++shown;
@@ -97,11 +122,11 @@ std::vector<WrappedText::Slot> WrappedText::inlinePlaces() const
             while (end < to && isBlank(text.at(end)))
                 ++end;
             if (end - at >= 2)
-                found.push_back({i, at, end, line.cursorToX(at), line.cursorToX(end)});
+                found.push_back({i, at, end, line.cursorToX(at) * m_scale.width(), line.cursorToX(end) * m_scale.width()});
             at = end > at ? end : at + 1;
         }
         if (to > from && !text.at(to - 1).isSpace()) // ends with its last word
-            found.push_back({i, to, to, line.cursorToX(to), line.cursorToX(to)});
+            found.push_back({i, to, to, line.cursorToX(to) * m_scale.width(), line.cursorToX(to) * m_scale.width()});
     }
     return found;
 }
@@ -109,13 +134,24 @@ std::vector<WrappedText::Slot> WrappedText::inlinePlaces() const
 std::pair<qreal, qreal> WrappedText::band(int line) const
 {
     const QTextLine l = m_layout->lineAt(line);
-    return {l.y(), l.y() + l.height()};
+    return {l.y() * m_scale.height(), (l.y() + l.height()) * m_scale.height()};
 }
 
 qreal WrappedText::baseline(int line) const
 {
     const QTextLine l = m_layout->lineAt(line);
-    return l.y() + l.ascent();
+    return (l.y() + l.ascent()) * m_scale.height();
 }
 
-void WrappedText::draw(QPainter &painter, const QPointF &topLeft) const { m_layout->draw(&painter, topLeft); }
+void WrappedText::draw(QPainter &painter, const QPointF &topLeft) const
+{
+    if (m_scale == QSizeF(1, 1)) {
+        m_layout->draw(&painter, topLeft);
+        return;
+    }
+    painter.save();
+    painter.translate(topLeft);
+    painter.scale(m_scale.width(), m_scale.height());
+    m_layout->draw(&painter, QPointF());
+    painter.restore();
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFont>
+#include <QSizeF>
 #include <QString>
 #include <QTextLayout>
 #include <memory>
@@ -13,14 +14,19 @@ class QPainter;
 class WrappedText
 {
 public:
-    WrappedText(const QString &text, const QFont &font, int width, bool centred);
+    // Where the layout is smaller than at 100 % (Twips::layoutScale()), `full` is the box at
+    // 100 % and `box` at this scale: the text is laid out as at 100 % and drawn scaled to the
+    // box (glyphs drawn at the smaller size, not shrunk), since the face's sizes, advances and
+    // heights do not scale exactly and a box fitted to its text would lose a word or a line.
+    // What the text reports (heights, places, lines shown in a box) is at this scale.
+    WrappedText(const QString &text, const QFont &font, int width, bool centred, QSize full = {}, QSize box = {});
 
     // A one-line text whose letters would hang below a box this high moves up into the empty
     // band above them, as far as it has: the bundled faces sit lower in a line than the boxes expect.
     void fitTo(qreal boxHeight);
 
     int lineCount() const { return m_layout->lineCount(); }
-    qreal height() const { return m_height; }
+    qreal height() const { return m_height * m_scale.height(); }
     // The text of each line as it was broken, for checks and tests.
     QStringList lines() const;
     // How many lines a box of this height shows whole, down to the lowest drawn pixel of each.
@@ -41,5 +47,6 @@ public:
 
 private:
     std::unique_ptr<QTextLayout> m_layout;
-    qreal m_height = 0;
+    qreal m_height = 0;    // in the layout's own pixels
+    QSizeF m_scale{1, 1}; // from the layout's pixels to the box's
 };

@@ -1,12 +1,13 @@
 // Renders defined screens to PNG files offscreen, so that every screen can be looked at
 // without clicking through the aid:
-//   snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] (--all | SCREEN...)
+//   snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] [--layout-scale S] (--all | SCREEN...)
 // --choose picks an entry of a drop-down list as a pupil would, so its handler runs; --reveal
 // shows every control that is hidden at start (feedback labels, gallery entries) to check where
-// they stand.
+// they stand; --layout-scale lays the screens out smaller, as on a screen too small for them at 100 %.
 #include "AidSession.h"
 #include "Appearance.h"
 #include "ScreenShot.h"
+#include "Twips.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,6 +34,8 @@ int main(int argc, char *argv[])
         } else if (argument == QLatin1String("--choose") && i + 1 < arguments.size()) {
             const QStringList choice = arguments[++i].split(QLatin1Char('='));
             choices.append({choice.first(), choice.value(1).toInt()});
+        } else if (argument == QLatin1String("--layout-scale") && i + 1 < arguments.size()) {
+            Twips::layoutScale() = arguments[++i].toDouble(); // as on a screen too small at 100 %
         } else if (argument == QLatin1String("--reveal")) {
             reveal = true;
         } else if (argument == QLatin1String("--all")) {
@@ -42,13 +45,13 @@ int main(int argc, char *argv[])
         } else if (const auto id = ScreenCatalog::fromName(argument)) {
             screens << *id;
         } else {
-            std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] (--all | SCREEN...)\n"
+            std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] [--layout-scale S] (--all | SCREEN...)\n"
                                  "unknown screen or option: %s\n", qPrintable(argument));
             return 2;
         }
     }
     if (screens.isEmpty()) {
-        std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] (--all | SCREEN...)\n");
+        std::fprintf(stderr, "usage: snapshot [--out DIR] [--scroll VALUE] [--choose LIST=INDEX]... [--reveal] [--layout-scale S] (--all | SCREEN...)\n");
         return 2;
     }
     installAppearance(application);
