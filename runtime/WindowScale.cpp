@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QBackingStore>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -77,13 +78,20 @@ namespace {
 const QMargins startFrame(8, 32, 8, 8);
 // A layout made smaller is not drawn larger by less than this: a window barely larger gains the
 // pupil nothing, and lines between whole pixels lose sharpness.
-constexpr qreal leastStepAbove = 1.05;
+constexpr qreal leastStepAbove = 1.1;
 
 // The windows whose size and place are the aid's to keep: not the lists' drop-downs, tooltips and menus.
 bool isFramedWindow(const QWidget *widget)
 {
     const Qt::WindowType type = widget->windowType();
     return widget->isWindow() && (type == Qt::Window || type == Qt::Tool || type == Qt::Dialog);
+}
+
+// The scaling the desktop sets for the screen (its dots per inch against 96), as Qt takes it.
+qreal platformScaling(const QScreen *screen)
+{
+    const QPlatformScreen *native = screen->handle();
+    return QHighDpiScaling::roundScaleFactor(native->logicalDpi().first / native->logicalBaseDpi().first);
 }
 
 QPlatformWindow *nativeOf(const QWidget *window)
@@ -125,9 +133,7 @@ void WindowScale::watch(QScreen *screen)
     constexpr qreal probe = 2;
     QHighDpiScaling::setScreenFactor(screen, probe);
     scale.base = screen->devicePixelRatio() / probe;
-    const QPlatformScreen *native = screen->handle();
-    const qreal platform = QHighDpiScaling::roundScaleFactor(native->logicalDpi().first / native->logicalBaseDpi().first);
-    scale.userOwn = asFound / (scale.base * platform);
+    scale.userOwn = asFound / (scale.base * platformScaling(screen));
     m_screens.insert(screen, scale);
     for (auto changed : {&QScreen::availableGeometryChanged, &QScreen::geometryChanged})
         connect(screen, changed, this, &WindowScale::rescale, Qt::UniqueConnection);
@@ -137,9 +143,7 @@ void WindowScale::watch(QScreen *screen)
 qreal WindowScale::desktopScale(QScreen *screen) const
 {
     const ScreenScale scale = m_screens.value(screen);
-    const QPlatformScreen *native = screen->handle();
-    const qreal platform = QHighDpiScaling::roundScaleFactor(native->logicalDpi().first / native->logicalBaseDpi().first);
-    return scale.base * platform * scale.userOwn;
+    return scale.base * platformScaling(screen) * scale.userOwn;
 }
 
 qreal WindowScale::largestOn(QScreen *screen, QMargins guess) const
@@ -193,7 +197,10 @@ void WindowScale::applyTo(QWidget *window)
     // A buffer kept at the former scale is made again at this one; one given back stays so.
     if (QBackingStore *store = window->backingStore(); store && store->size() == window->size())
         store->resize(window->size());
-    window->update();
+    // Redrawn whole as Qt redraws a window moved to a screen of another scale: its buffer's
+    // contents invalid, the controls told, every one painted again.
+    const QScopedValueRollback redrawing(m_redrawing, true);
+    emit handle->screenChanged(handle->screen());
     if (window->isVisible())
         keepInside(window);
 }
@@ -240,7 +247,7 @@ void WindowScale::seen(QWidget *window)
         return;
     m_windows.insert(handle, window);
     connect(handle, &QWindow::screenChanged, this, [this, handle] {
-        if (QWidget *moved = m_windows.value(handle))
+        if (QWidget *moved = m_windows.value(handle); moved && !m_redrawing)
             applyTo(moved); // drawn for the screen it was moved to
     });
     connect(handle, &QObject::destroyed, this, [this, handle] {

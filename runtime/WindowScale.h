@@ -99,5 +99,6 @@ private:
     // until a window has been shown, then as measured.
     std::optional<QMargins> m_frame;
     QHash<QWindow *, QPointer<QWidget>> m_windows; // the top-level windows shown so far
+    bool m_redrawing = false; // while a window is told of its new scale as of a new screen
     QSet<QWindow *> m_unseen;                      // shown, and not yet framed and placed by the system
 };

@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
+#include <QBackingStore>
+#include <qpa/qplatformbackingstore.h>
 #include <qpa/qplatformscreen.h>
 #include <qpa/qplatformwindow.h>
 
@@ -56,6 +58,23 @@ void zoom(ScreenWindow *window, Qt::Key key)
     QWidget *focus = window->focusWidget();
     QTest::keyClick(focus ? focus : window, key, Qt::ControlModifier);
     QTest::qWait(0);
+}
+
+// What the window shows (its buffer as the platform has it) is what the window draws afresh:
+// after a change of scale nothing of the former scale is left in it, nor anything unpainted.
+void checkShownAsDrawn(ScreenWindow *window)
+{
+    QTRY_VERIFY(!window->windowHandle()->handle()->geometry().isEmpty());
+    QTest::qWait(50);
+    const QImage shown = window->backingStore()->handle()->toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown.size(), drawn.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != drawn.pixel(x, y);
+    QVERIFY2(differing * 1000 < shown.width() * shown.height(), qPrintable(QStringLiteral("%1: %2 pixels differ at %3")
+        .arg(window->objectName()).arg(differing).arg(window->devicePixelRatioF())));
 }
 
 } // namespace
@@ -138,8 +157,10 @@ void TestWindowScale::zoomKeysStepBetweenOneHundredPercentAndTheLargestThatFits(
     QCOMPARE(steps.last(), 1.0);
     QVERIFY2(steps[1] > fitting * 0.85, qPrintable(QDebug::toString(steps))); // a browser's step, not a leap
     checkShape(window);
+    checkShownAsDrawn(window);
     zoom(window, Qt::Key_Equal);
     QVERIFY(window->devicePixelRatioF() > 1);
+    checkShownAsDrawn(window);
     // Moved to the screen's bottom right corner while small, it grows back inside the screen.
     const QRect small = nativeFrameOf(window);
     window->windowHandle()->handle()->setGeometry(window->windowHandle()->handle()->geometry().translated(
@@ -167,6 +188,7 @@ void TestWindowScale::zoomingKeepsWhatThePupilDidAndWhereTheControlsAre()
     zoom(window, Qt::Key_Minus);
     zoom(window, Qt::Key_Minus);
     QVERIFY(window->devicePixelRatioF() < fitting);
+    checkShownAsDrawn(window);
     QCOMPARE(qobject_cast<QCheckBox *>(h.control(ScreenId::zz1, QStringLiteral("Check2")))->isChecked(), true);
     QCOMPARE(h.visibleVerdicts(ScreenId::zz1), verdicts);
     QCOMPARE(h.frameTop(ScreenId::zz1), top);
