@@ -10,16 +10,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/needed-programs.sh"
 needed_programs Xvfb openbox xrdb
 
-scratch=$(mktemp -d)
-started=()
-cleanup() {
-    local i
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -m 700 "$scratch/home" "$scratch/run"
+source "$(dirname "$0")/scratch-session.sh"
 export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=xcb
 unset DBUS_SESSION_BUS_ADDRESS
 

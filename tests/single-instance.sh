@@ -9,16 +9,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 source "$(dirname "$0")/needed-programs.sh"
 needed_programs Xvfb dbus-daemon xwininfo xprop xmessage
 
-scratch=$(mktemp -d)
-started=()
-cleanup() {
-    local i
-    for ((i = ${#started[@]} - 1; i >= 0; i--)); do kill "${started[i]}" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-mkdir -m 700 "$scratch/home" "$scratch/run"
+source "$(dirname "$0")/scratch-session.sh"
 
 Xvfb -displayfd 3 -nolisten tcp -screen 0 1280x1024x24 3>"$scratch/display" >/dev/null 2>&1 &
 started+=($!)
