@@ -31,6 +31,7 @@
 #include <QHash>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
 #include <algorithm>
@@ -171,6 +172,16 @@ int startup(int argc, char *argv[], const Options &options)
         }
         environment.insert(QStringLiteral("DISPLAY"), server.display());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    }
+    // Offscreen, a screen as large as the X server's: the platform's own is too small for the
+    // aid's windows at 100 %, which it would lay out smaller.
+    QTemporaryDir scratch;
+    if (!options.x) {
+        QFile config(scratch.filePath(QStringLiteral("screen.json")));
+        if (!config.open(QIODevice::WriteOnly) ||
+            config.write(R"({"screens": [{"name": "bench", "width": 1280, "height": 1024}]})") < 0)
+            return 1;
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen:configfile=") + config.fileName());
     }
     std::printf("%s, %s; %d pairs\n", options.x ? "X server (Xvfb, xcb)" : "offscreen",
                 options.cores > 0 ? qPrintable(QStringLiteral("%1 cores").arg(options.cores)) : "all cores", rounds);
