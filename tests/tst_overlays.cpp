@@ -1,5 +1,6 @@
 #include "FontFaces.h"
 #include "ScreenHarness.h"
+#include "Twips.h"
 #include "controls/InlineOverlays.h"
 #include "controls/LabelControl.h"
 #include "controls/PictureControl.h"
@@ -302,6 +303,8 @@ private slots:
     void overlaysSitInTheirRuns();
     void roundLettersSitOnTheirSentencesBaseline_data();
     void roundLettersSitOnTheirSentencesBaseline();
+    void noOverlayCoversItsSentence_data() { overlaysSitInTheirRuns_data(); }
+    void noOverlayCoversItsSentence();
 };
 
 void TestOverlays::overlaysSitInTheirRuns_data()
@@ -330,6 +333,8 @@ const Allowance allowed[] = {
 
 void TestOverlays::overlaysSitInTheirRuns()
 {
+    if (Twips::layoutScale() != 1)
+        QSKIP("the runs are measured in the layout at 100 %; laid out smaller, a sentence is that layout scaled");
     QFETCH(int, screen);
     const bool dump = qEnvironmentVariableIsSet("AID_OVERLAY_DUMP");
     ScreenHarness h;
@@ -566,6 +571,42 @@ void TestOverlays::roundLettersSitOnTheirSentencesBaseline()
     const qreal baseline = label->y() + label->wrapped().baseline(0);
     QVERIFY2(std::abs(bodyBottom + 1 - baseline) <= 1,
              qPrintable(QStringLiteral("the body ends at %1, the baseline is at %2").arg(bodyBottom + 1).arg(baseline)));
+}
+
+// What every layout must hold, the smaller one too (run with AID_TEST_LAYOUT_SCALE): no control
+// read into a sentence draws on its letters, nor hides them under a picture's box, beyond a
+// pixel's touch, unless the allowance above lets it be.
+void TestOverlays::noOverlayCoversItsSentence()
+{
+    QFETCH(int, screen);
+    ScreenHarness h;
+    ScreenWindow *window = h.show(ScreenId(screen));
+    QVERIFY2(window && h.failures.isEmpty(), qPrintable(h.failures.join('\n')));
+    QStringList covered;
+    for (LabelControl *label : window->findChildren<LabelControl *>()) {
+        const std::vector<InlineOverlays::Overlay> overlays = InlineOverlays::of(*label);
+        if (overlays.empty())
+            continue;
+        const Ink text = inkOf(label, label->textInset());
+        const QObjectList &stack = label->parentWidget()->children();
+        for (const InlineOverlays::Overlay &overlay : overlays) {
+            const bool let = std::any_of(std::begin(allowed), std::end(allowed), [&](const Allowance &a) {
+                return window->objectName() == QLatin1String(a.screen) && label->objectName() == QLatin1String(a.label) &&
+                       overlay.control->objectName() == QLatin1String(a.overlay);
+            });
+            const bool opaque = qobject_cast<PictureControl *>(overlay.control) &&
+                                stack.indexOf(overlay.control) > stack.indexOf(label);
+            const Ink ink = inkOf(overlay.control, 0);
+            const QRect edge = opaque ? overlay.control->geometry() : ink.bounds;
+            int overlapping = 0;
+            for (int y = edge.top(); y <= edge.bottom(); ++y)
+                for (int x = edge.left(); x <= edge.right(); ++x)
+                    overlapping += (opaque || ink.at({x, y}) >= inkAlpha) && text.at({x, y}) >= inkAlpha;
+            if (overlapping > 1 && !let) // a pixel's touch: an exponent set close on its unit
+                covered << QStringLiteral("%1 / %2: %3 pixels").arg(label->objectName(), overlay.control->objectName()).arg(overlapping);
+        }
+    }
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join('\n')));
 }
 
 QTEST_MAIN(TestOverlays)
