@@ -16,6 +16,7 @@
 //                   its frame COUNT times (1000); resident memory after 10 and after COUNT
 #include "AidSession.h"
 #include "Appearance.h"
+#include "MemoryUse.h"
 #include "StartUp.h"
 #include "controls/PictureControl.h"
 #include "definition/CompiledModel.h"
@@ -282,6 +283,7 @@ struct InProcess {
         application.emplace(argc, argv);
         installAppearance(*application);
         session.emplace();
+        session->registry.setSettling(giveBackMemory); // as the program settles
         return true;
     }
 };

@@ -110,7 +110,6 @@ public:
 
 } // namespace
 
-void prepareAppearance() { FontFaces::prepare(); }
 
 bool installAppearance(QApplication &application)
 {

@@ -15,9 +15,6 @@ public:
     // The screen's model as the build compiled it, or nothing where the source has none.
     virtual std::optional<QByteArray> compiled(ScreenId) const { return std::nullopt; }
     virtual std::optional<QByteArray> picture(const QString &resourcePath) const = 0;
-    // The screens shown have been read and their pictures decoded: what the source holds in
-    // memory of their bytes may go; a screen built again reads them anew.
-    virtual void giveBackReadBytes() const {}
 };
 
 // Where the compiled model of a screen is embedded, relative to ":/".
@@ -30,9 +27,6 @@ public:
     std::optional<DefinitionText> definition(ScreenId id) const override;
     std::optional<QByteArray> compiled(ScreenId id) const override;
     std::optional<QByteArray> picture(const QString &resourcePath) const override;
-    // The pictures and compiled screens lie in the program file: their pages leave the process
-    // and are read again from the file (or the system's cache of it) when a screen is built.
-    void giveBackReadBytes() const override;
 };
 
 // Definitions read from a source tree (screens/ and content/ under `root`), for tools and tests.

@@ -1,6 +1,5 @@
 #include "FontFaces.h"
 
-#include "FontConfiguration.h"
 #include "Twips.h"
 
 #include <QDir>
@@ -60,9 +59,12 @@ QByteArray inPlace(const QString &file)
 }
 
 // Registers the first faces, or the others; false if one could not be loaded or there were none.
+void (*beforeRegistering)() = nullptr;
+
 bool registerFaces(bool first)
 {
-    FontConfiguration::wait();
+    if (beforeRegistering)
+        beforeRegistering();
     bool all = true;
     int loaded = 0;
     QDirIterator fonts(QStringLiteral(":/fonts"), {QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files);
@@ -83,7 +85,7 @@ bool restRegistered = false;
 
 } // namespace
 
-void prepare() { FontConfiguration::prepare(); }
+void waitBeforeRegistering(void (*wait)()) { beforeRegistering = wait; }
 
 bool install() { return registerFaces(true); }
 

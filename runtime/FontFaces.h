@@ -12,9 +12,9 @@
 //   "Monotype Corsiva"           -> Z003 (a script italic with Cyrillic glyphs)
 namespace FontFaces {
 
-// Before the QApplication: where Qt's fonts come from fontconfig, gives it a configuration held
-// in memory (see FontConfiguration.h), so that the bundled faces are the only ones Qt knows.
-void prepare();
+// What must be done before the faces are registered: a platform that makes Qt's font
+// configuration ready on a thread of its own waits for it there.
+void waitBeforeRegistering(void (*wait)());
 
 // Registers with Qt the bundled faces that the title screen draws; false if one could not be loaded.
 bool install();

@@ -3,7 +3,6 @@
 #include "ErrorMessage.h"
 #include "FontFaces.h"
 #include "HandlerContext.h"
-#include "MemoryUse.h"
 #include "ScreenFailure.h"
 #include "definition/CompiledModel.h"
 #include "controls/FrameControl.h"
@@ -26,13 +25,10 @@ ScreenRegistry::ScreenRegistry(const DefinitionSource &source, const StepVocabul
 {
     m_settling.setSingleShot(true);
     m_settling.setInterval(settlingMs);
-    connect(&m_settling, &QTimer::timeout, this, &ScreenRegistry::settle);
-}
-
-void ScreenRegistry::settle()
-{
-    m_source.giveBackReadBytes();
-    giveBackFreedMemory();
+    connect(&m_settling, &QTimer::timeout, this, [this] {
+        if (m_settle)
+            m_settle();
+    });
 }
 
 ScreenRegistry::~ScreenRegistry()

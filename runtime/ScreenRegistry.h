@@ -45,6 +45,9 @@ public:
 
     // How a screen that cannot be built is reported; by default a message box, then the end.
     void setFailureReport(FailureReport report) { m_report = std::move(report); }
+    // What the platform does once the screens have stood still a moment: give back to the
+    // system what their building read and what they freed. Nothing by default.
+    void setSettling(std::function<void()> settle) { m_settle = std::move(settle); }
 
     void runHandler(ScreenWindow &screen, const ControlRecord &control, int value, const QString &text) override;
 
@@ -73,6 +76,6 @@ private:
     // goes back to the system.
     QTimer m_settling;
     static constexpr int settlingMs = 500;
+    std::function<void()> m_settle;
     void settleLater() { m_settling.start(); }
-    void settle();
 };

@@ -1,4 +1,5 @@
 #include "ScreenHarness.h"
+#include "MemoryUse.h"
 #include "Twips.h"
 #include "ScreenExtensions.h"
 
@@ -89,6 +90,7 @@ ScreenHarness::ScreenHarness()
                         events.push_back({context.control.ref().text(), context.value, context.text});
                     }});
     registry = std::make_unique<ScreenRegistry>(definitions, vocabulary);
+    registry->setSettling(giveBackMemory); // as the program settles
     registry->setFailureReport([this](const QString &message) { failures << message; });
     QObject::connect(registry.get(), &ScreenRegistry::noScreenVisible, [this] { ++endings; });
 }

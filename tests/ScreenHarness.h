@@ -20,7 +20,6 @@ public:
     std::optional<DefinitionText> definition(ScreenId id) const override;
     std::optional<QByteArray> compiled(ScreenId id) const override;
     std::optional<QByteArray> picture(const QString &resourcePath) const override;
-    void giveBackReadBytes() const override { m_embedded.giveBackReadBytes(); }
 
 private:
     QMap<std::size_t, DefinitionText> m_defined;

@@ -1,4 +1,4 @@
-// The program's own entry (app/main.cpp, built into this test under another name), run in this
+// The program's own entry (platform/desktop/main.cpp, built into this test under another name), run in this
 // process offscreen: it names its desktop entry to the desktop, so that the desktop can match its
 // windows to the entry and its icon, it starts on the title screen alone, and it ends by itself
 // with 0 once the pupil closes that window, its last one.

@@ -2,6 +2,7 @@
 #include "DefinitionSource.h"
 #include "FontFaces.h"
 #include "ScreenExtensions.h"
+#include "StartUp.h"
 #include "Twips.h"
 #include "definition/CompiledModel.h"
 
@@ -207,7 +208,7 @@ int main(int argc, char *argv[])
     QTemporaryDir home; // the aid writes nothing: no cache, no configuration
     for (const char *place : {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"})
         qputenv(place, QFile::encodeName(home.path()));
-    FontFaces::prepare();
+    prepareFonts();
     QApplication application(argc, argv);
     TestFonts test;
     test.home = home.path();

@@ -3,6 +3,7 @@
 // wraps), and where a run of blanks falls against the inline symbol laid over it.
 //   fontfit FAMILY...      (the bundled faces are registered first)
 #include "Appearance.h"
+#include "StartUp.h"
 #include "Twips.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareAppearance();
+    prepareFonts();
     QApplication application(argc, argv);
     installAppearance(application);
     for (const QString &family : application.arguments().mid(1)) {

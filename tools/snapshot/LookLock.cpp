@@ -7,6 +7,7 @@
 // processes share the work; the manifest's other lines are left to the other shards.
 #include "AidSession.h"
 #include "Appearance.h"
+#include "StartUp.h"
 #include "ScreenShot.h"
 #include "ScreenWindow.h"
 #include "controls/ScrollBarControl.h"
@@ -144,7 +145,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareAppearance();
+    prepareFonts();
     standard = qInstallMessageHandler(quietAboutRaising);
     QApplication application(argc, argv);
     QApplication::setCursorFlashTime(0); // a text box's cursor stands still, so it is seen alike

@@ -6,6 +6,7 @@
 // they stand; --layout-scale lays the screens out smaller, as on a screen too small for them at 100 %.
 #include "AidSession.h"
 #include "Appearance.h"
+#include "StartUp.h"
 #include "ScreenShot.h"
 #include "Twips.h"
 
@@ -17,7 +18,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    prepareAppearance();
+    prepareFonts();
     QApplication application(argc, argv);
     QStringList arguments = application.arguments().mid(1);
     QString outDir = QStringLiteral(".");

@@ -2,6 +2,7 @@
 #include "Appearance.h"
 #include "CommandLine.h"
 #include "ErrorMessage.h"
+#include "MemoryUse.h"
 #include "SingleInstance.h"
 #include "StartUp.h"
 #include "Twips.h"
@@ -21,6 +22,7 @@ int main(int argc, char *argv[])
         return *refused;
     QGuiApplication::setDesktopFileName(QStringLiteral(AID_APP_ID)); // the desktop finds its entry and icon
     AidSession session;
+    session.registry.setSettling(giveBackMemory);
     SingleInstance instance(QStringLiteral(AID_APP_ID), [&session] { session.registry.bringToFront(); });
     instance.ask(); // while the title screen's pictures decode and the fonts are made ready
     // Before the title screen's pictures are made ready: on a small screen they are drawn smaller.

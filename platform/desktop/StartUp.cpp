@@ -1,8 +1,15 @@
 #include "StartUp.h"
 
-#include "Appearance.h"
+#include "FontConfiguration.h"
+#include "FontFaces.h"
 #include "MemoryUse.h"
 #include "SingleInstance.h"
+
+void prepareFonts()
+{
+    FontConfiguration::prepare();
+    FontFaces::waitBeforeRegistering(&FontConfiguration::wait);
+}
 
 void prepareStartUp()
 {
@@ -15,5 +22,5 @@ void prepareStartUp()
 #endif
     useOneAllocatorArena();
     SingleInstance::startNoSessionBus();
-    prepareAppearance();
+    prepareFonts();
 }
