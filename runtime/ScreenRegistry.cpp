@@ -103,6 +103,11 @@ void ScreenRegistry::showScreen(ScreenId id)
     }
     keepBufferOf(id);
     slot->show();
+    // The window shown takes the keyboard, whatever the window system would do for it: a window
+    // with no taskbar button of its own (`fokus`) opened by Enter would otherwise stay behind the
+    // page, which keeps the keyboard.
+    slot->raise();
+    slot->activateWindow();
     settleLater();
 }
 

@@ -180,6 +180,17 @@ def main():
             wait_until(lambda: len(windows()) == 2, "Enter on the link 'механічні,' opened no window")
             key("Escape")
             wait_until(lambda: len(windows()) == 1, "Esc did not close the explanation window")
+        if page == "linza":
+            # The focus window, which has no taskbar button of its own, takes the keyboard too:
+            # Esc closes it, and the keyboard is the page's again.
+            tab_to(lambda acc: acc.getRoleName() == "link" and acc.name.startswith("Фокус лінзи"), "the link 'Фокус лінзи -'")
+            key("Return")
+            wait_until(lambda: len(windows()) == 2, "Enter on the link 'Фокус лінзи -' opened no window")
+            opened = [w for w in windows() if w.name != seen[-1]][0]
+            wait_until(lambda: opened.getState().contains(pyatspi.STATE_ACTIVE), "the focus window did not take the keyboard")
+            key("Escape")
+            wait_until(lambda: len(windows()) == 1, "Esc did not close the focus window")
+            wait_until(lambda: windows()[0].getState().contains(pyatspi.STATE_ACTIVE), "the page did not take the keyboard back")
         if page != CHAIN[-1]:
             key("alt+Right")
 
