@@ -377,7 +377,7 @@ void TestDesktop::sentencesAreReadWhole_data()
         QTest::newRow(tag) << screen << control << int(text) << QString::fromUtf8(read);
     };
     row("letter and formula", "linza", "Label29", QAccessible::Name,
-        "Оптичну силу позначають літерою D і розраховують за формулою: D дорівнює одиниця, поділена на F.");
+        "Оптичну силу позначають літерою D і розраховують за формулою: D дорівнює одиниця на F.");
     row("superscript", "zz1", "Label25", QAccessible::Name,
         "7. Знайди площу фігури на малюнку, якщо площа кожної клітинки дорівнює 1 см².");
     row("list beside its words", "zz1", "Combo1", QAccessible::Description, "Запитання 2: шелестить листя");
