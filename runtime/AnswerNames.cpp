@@ -3,12 +3,14 @@
 #include "ScreenWindow.h"
 #include "controls/InlineOverlays.h"
 #include "controls/LabelControl.h"
+#include "controls/LineControl.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace {
 
@@ -31,6 +33,62 @@ QString besideOf(const ScreenWindow &screen, const QWidget *control, bool before
         const int gap = before ? box.left() - other.right() : other.left() - box.right();
         if (gap >= 0 && gap <= reach + 1)
             return InlineOverlays::spokenSentence(*label);
+    }
+    return {};
+}
+
+// A plain label of the question's part of the page, not one read into another (an exponent, a
+// degree sign: a number or a single letter).
+bool isPlainLabel(const LabelControl *label, const Question &question, const ScreenWindow &screen)
+{
+    static const QRegularExpression sign(QStringLiteral("^(\\d+|\\S)$"));
+    return !label->isLink() && !label->isRevealed() && label != question.label &&
+           screen.boxOf(label).top() >= question.top && !sign.match(label->caption().trimmed()).hasMatch();
+}
+
+bool sameRow(const QRect &a, const QRect &b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
+// What a sighted pupil reads with a check box or option button beside its own caption: the
+// word its row asks about (the nearest plain label to its left on the row), the heading of its
+// column (the nearest plain label above its group that stands on a row of its own), or, where
+// there is neither, the side of the dividing line it stands on.
+QString contextOf(const ScreenWindow &screen, const QAbstractButton *toggle, const Question &question)
+{
+    const QWidget *container = toggle->parentWidget();
+    const QRect box = screen.boxOf(toggle);
+    const auto labels = container->findChildren<LabelControl *>(Qt::FindDirectChildrenOnly);
+    const LabelControl *rowWord = nullptr;
+    for (const LabelControl *label : labels) {
+        const QRect other = screen.boxOf(label);
+        if (isPlainLabel(label, question, screen) && sameRow(other, box) && other.right() < box.left() &&
+            (!rowWord || other.right() > screen.boxOf(rowWord).right()))
+            rowWord = label;
+    }
+    if (rowWord)
+        return InlineOverlays::spokenSentence(*rowWord);
+    // The group: the members of the toggle's control array, by their shared name.
+    const QString group = toggle->objectName().section(QLatin1Char('('), 0, 0);
+    QRect span = box;
+    const auto toggles = container->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly);
+    for (const QAbstractButton *other : toggles)
+        if (other->objectName().section(QLatin1Char('('), 0, 0) == group)
+            span |= screen.boxOf(other);
+    const LabelControl *heading = nullptr;
+    for (const LabelControl *label : labels) {
+        const QRect other = screen.boxOf(label);
+        if (!isPlainLabel(label, question, screen) || other.bottom() >= span.top() || other.right() < span.left() ||
+            other.left() > span.right() || (heading && other.top() < screen.boxOf(heading).top()))
+            continue;
+        if (std::none_of(toggles.begin(), toggles.end(), [&](const QAbstractButton *t) { return sameRow(screen.boxOf(t), other); }))
+            heading = label;
+    }
+    if (heading)
+        return InlineOverlays::spokenSentence(*heading);
+    for (const LineControl *line : container->findChildren<LineControl *>(Qt::FindDirectChildrenOnly)) {
+        const QLine ends = line->ends();
+        const int centre = toggle->geometry().center().y();
+        if (ends.x1() == ends.x2() && std::min(ends.y1(), ends.y2()) <= centre && std::max(ends.y1(), ends.y2()) >= centre)
+            return ends.x1() > toggle->geometry().right() ? QStringLiteral("ліворуч від риски") : QStringLiteral("праворуч від риски");
     }
     return {};
 }
@@ -68,7 +126,11 @@ void nameAnswersByTheirQuestions(ScreenWindow &screen)
             question->asked = InlineOverlays::spokenSentence(*question->label);
         const QString &asked = question->asked;
         if (!named) {
-            control->setAccessibleDescription(QStringLiteral("%1: %2").arg(item, QString(asked).remove(numbered)));
+            QString context = contextOf(screen, static_cast<QAbstractButton *>(control), *question).trimmed();
+            if (context.endsWith(QLatin1Char(':'))) // a heading that leads into its column
+                context.chop(1);
+            control->setAccessibleDescription(QStringLiteral("%1%2: %3").arg(item, context.isEmpty() ? QString() : QStringLiteral(", ") + context,
+                                                                           QString(asked).remove(numbered)));
             continue;
         }
         QString description = item;

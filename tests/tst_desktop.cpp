@@ -383,7 +383,13 @@ void TestDesktop::sentencesAreReadWhole_data()
     row("list beside its words", "zz1", "Combo1", QAccessible::Description, "Запитання 2: шелестить листя");
     row("box before its unit", "zz1", "Text10", QAccessible::Description, "Запитання 7 (см²)");
     row("check box", "zz1", "Check2", QAccessible::Description,
-        "Запитання 1: Познач ліворуч від риски слова, що означають фізичні тіла, а праворуч – фізичні явища.");
+        "Запитання 1, ліворуч від риски: Познач ліворуч від риски слова, що означають фізичні тіла, а праворуч – фізичні явища.");
+    row("check box right of the line", "zz1", "Check10", QAccessible::Description,
+        "Запитання 1, праворуч від риски: Познач ліворуч від риски слова, що означають фізичні тіла, а праворуч – фізичні явища.");
+    row("option of a row's word", "zz2", "Option1(1)", QAccessible::Description, "Запитання 1, кисень: Визнач, що означає кожне слово: фізичне тіло чи речовину.");
+    row("option of the right column's word", "zz2", "Option3(0)", QAccessible::Description, "Запитання 1, атмосфера: Визнач, що означає кожне слово: фізичне тіло чи речовину.");
+    row("option under its column's heading", "zz2", "Option12(0)", QAccessible::Description, "Запитання 2, маси: Вибери з поданих одиниць одиницю");
+    row("option under the right column's heading", "zz2", "Option13(3)", QAccessible::Description, "Запитання 2, густини: Вибери з поданих одиниць одиницю");
 }
 
 void TestDesktop::sentencesAreReadWhole()
