@@ -8,6 +8,7 @@
 #include "controls/LineControl.h"
 #include "controls/PictureControl.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QSet>
 #include <optional>
@@ -62,13 +63,17 @@ private:
         if (!m_children) {
             const QList<QWidget *> all = widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
             QSet<QWidget *> inSentences;
-            for (QWidget *control : all)
+            for (QWidget *control : all) {
                 if (auto *sentence = qobject_cast<LabelControl *>(control))
                     for (const InlineOverlays::Overlay &overlay : InlineOverlays::of(*sentence)) {
                         const auto *label = qobject_cast<LabelControl *>(overlay.control);
                         if (!label || !label->isLink())
                             inSentences.insert(overlay.control);
                     }
+                if (auto *toggle = qobject_cast<QAbstractButton *>(control); toggle && !control->inherits("QPushButton"))
+                    for (QWidget *sign : InlineOverlays::raisedBeside(*toggle, toggle->text()))
+                        inSentences.insert(sign); // read in the toggle's name
+            }
             std::vector<QWidget *> listed;
             for (QWidget *control : all)
                 if (!control->isWindow() && !inSentences.contains(control))

@@ -126,6 +126,9 @@ void nameAnswersByTheirQuestions(ScreenWindow &screen)
             question->asked = InlineOverlays::spokenSentence(*question->label);
         const QString &asked = question->asked;
         if (!named) {
+            if (const QString spoken = InlineOverlays::spokenCaption(*control, static_cast<QAbstractButton *>(control)->text());
+                spoken != static_cast<QAbstractButton *>(control)->text().trimmed())
+                control->setAccessibleName(spoken); // with its exponent
             QString context = contextOf(screen, static_cast<QAbstractButton *>(control), *question).trimmed();
             if (context.endsWith(QLatin1Char(':'))) // a heading that leads into its column
                 context.chop(1);

@@ -389,6 +389,11 @@ void TestDesktop::sentencesAreReadWhole_data()
     row("option of a row's word", "zz2", "Option1(1)", QAccessible::Description, "Запитання 1, кисень: Визнач, що означає кожне слово: фізичне тіло чи речовину.");
     row("option of the right column's word", "zz2", "Option3(0)", QAccessible::Description, "Запитання 1, атмосфера: Визнач, що означає кожне слово: фізичне тіло чи речовину.");
     row("option under its column's heading", "zz2", "Option12(0)", QAccessible::Description, "Запитання 2, маси: Вибери з поданих одиниць одиницю");
+    row("option with its exponent", "zz2", "Option12(2)", QAccessible::Name, "1 м³");
+    row("option of test 1 with its exponent", "zz1", "Option5(0)", QAccessible::Name, "600 м³");
+    row("longer option of test 1 with its exponent", "zz1", "Option5(3)", QAccessible::Name, "600000 м³");
+    row("option with its exponent after a fraction", "zz2", "Option12(3)", QAccessible::Name, "1 кг/м³");
+    row("option of the same unit without one", "zz2", "Option12(0)", QAccessible::Name, "1 м");
     row("option under the right column's heading", "zz2", "Option13(3)", QAccessible::Description, "Запитання 2, густини: Вибери з поданих одиниць одиницю");
 }
 
@@ -410,6 +415,16 @@ void TestDesktop::sentencesAreReadWhole()
             QVERIFY2(container->child(i)->role() != QAccessible::Graphic
                          || !read.contains(container->child(i)->text(QAccessible::Name)),
                      qPrintable(container->child(i)->text(QAccessible::Name)));
+    }
+    // An exponent read into an option's name is not read again on its own, as a stray "3" on its row.
+    if (control.startsWith(QLatin1String("Option")) && text == QAccessible::Name) {
+        QAccessibleInterface *container = iface->parent();
+        const QRect row = iface->rect();
+        for (int i = 0; i < container->childCount(); ++i) {
+            const QRect other = container->child(i)->rect();
+            QVERIFY2(container->child(i)->text(QAccessible::Name) != QLatin1String("3") || other.bottom() < row.top() ||
+                         other.top() > row.bottom(), "a stray 3 is listed on the option's row");
+        }
     }
 }
 

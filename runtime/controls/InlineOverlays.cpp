@@ -157,4 +157,29 @@ QString spokenSentence(const LabelControl &sentence)
     return lines.join(QLatin1Char('\n'));
 }
 
+std::vector<QWidget *> raisedBeside(const QWidget &toggle, const QString &caption)
+{
+    static const QRegularExpression number(QStringLiteral("^[0-9]{1,2}$"));
+    std::vector<QWidget *> found;
+    if (!toggle.parentWidget() || caption.trimmed().isEmpty())
+        return found;
+    const QRect box = toggle.geometry();
+    const int reach = QFontMetrics(toggle.font()).height(); // a sign may stand a little past the box
+    for (auto *label : toggle.parentWidget()->findChildren<LabelControl *>(Qt::FindDirectChildrenOnly)) {
+        const QRect sign = label->geometry();
+        if (number.match(label->caption()).hasMatch() && sign.left() > box.center().x() && sign.left() <= box.right() + reach &&
+            sign.top() >= box.top() - reach / 2 && sign.bottom() < box.bottom() && sign.center().y() < box.center().y() + 1)
+            found.push_back(label);
+    }
+    return found;
+}
+
+QString spokenCaption(const QWidget &toggle, const QString &caption)
+{
+    QString out = caption.trimmed();
+    for (QWidget *sign : raisedBeside(toggle, caption))
+        out += raisedOrLowered(static_cast<LabelControl *>(sign)->caption(), Overlay::Place::Raised);
+    return out;
+}
+
 } // namespace InlineOverlays

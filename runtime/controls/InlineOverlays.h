@@ -31,4 +31,10 @@ std::vector<Overlay> of(const LabelControl &sentence);
 // superscript or subscript characters (м³), anything else by its text or its picture's name.
 QString spokenSentence(const LabelControl &sentence);
 
+// The exponents set beside the caption of a check box or option button ("1 м" and a raised "3"):
+// small number labels just after its box, in the upper half of its row.
+std::vector<QWidget *> raisedBeside(const QWidget &toggle, const QString &caption);
+// The caption with those exponents read into it ("1 м³").
+QString spokenCaption(const QWidget &toggle, const QString &caption);
+
 } // namespace InlineOverlays
