@@ -21,20 +21,25 @@ struct Question {
     mutable QString asked; // the question as read, made when an answer first needs it
 };
 
-// A plain label on the control's row that ends (or starts) within a few blanks of it.
+// The plain label on the control's row that ends (or starts) nearest to it, within a few blanks
+// (label boxes may end short of their words or run past them).
 QString besideOf(const ScreenWindow &screen, const QWidget *control, bool before)
 {
     const QRect box = screen.boxOf(control);
-    const int reach = 2 * QFontMetrics(control->font()).height(); // label boxes run past their words
+    // A row's word may stand a little apart from its list; a unit stands close after its box,
+    // closer than the next item's word.
+    const int reach = (before ? 3 : 1) * QFontMetrics(control->font()).height();
+    const LabelControl *nearest = nullptr;
+    int nearestGap = reach + 2;
     for (const LabelControl *label : control->parentWidget()->findChildren<LabelControl *>(Qt::FindDirectChildrenOnly)) {
         const QRect other = screen.boxOf(label);
         if (label->isLink() || label->isRevealed() || other.bottom() < box.top() || other.top() > box.bottom())
             continue;
         const int gap = before ? box.left() - other.right() : other.left() - box.right();
-        if (gap >= 0 && gap <= reach + 1)
-            return InlineOverlays::spokenSentence(*label);
+        if (gap >= 0 && gap < nearestGap)
+            nearest = label, nearestGap = gap;
     }
-    return {};
+    return nearest ? InlineOverlays::spokenSentence(*nearest) : QString();
 }
 
 // A plain label of the question's part of the page, not one read into another (an exponent, a
@@ -137,8 +142,11 @@ void nameAnswersByTheirQuestions(ScreenWindow &screen)
             continue;
         }
         QString description = item;
-        if (const QString before = besideOf(screen, answer, true); !before.isEmpty())
+        if (QString before = besideOf(screen, answer, true).trimmed(); !before.isEmpty()) {
+            if (before.endsWith(QLatin1Char(':'))) // "Сила світла:" leads into its box
+                before.chop(1);
             description += QStringLiteral(": ") + before;
+        }
         if (const QString after = besideOf(screen, answer, false); !after.isEmpty())
             description += QStringLiteral(" (%1)").arg(after);
         control->setAccessibleName(asked);

@@ -381,6 +381,9 @@ void TestDesktop::sentencesAreReadWhole_data()
     row("superscript", "zz1", "Label25", QAccessible::Name,
         "7. Знайди площу фігури на малюнку, якщо площа кожної клітинки дорівнює 1 см².");
     row("list beside its words", "zz1", "Combo1", QAccessible::Description, "Запитання 2: шелестить листя");
+    row("list further from its words", "zz1", "Combo9", QAccessible::Description, "Запитання 2: гуркотить грім");
+    row("list before the next item's words", "zz3", "Combo1", QAccessible::Description, "Запитання 17: світловий потік");
+    row("box between its quantity and its unit", "zz3", "Text1", QAccessible::Description, "Запитання 18: Сила світла (кд)");
     row("box before its unit", "zz1", "Text10", QAccessible::Description, "Запитання 7 (см²)");
     row("check box", "zz1", "Check2", QAccessible::Description,
         "Запитання 1, ліворуч від риски: Познач ліворуч від риски слова, що означають фізичні тіла, а праворуч – фізичні явища.");
