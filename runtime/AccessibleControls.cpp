@@ -119,6 +119,17 @@ private:
             for (const LabelControl *label : screen.findChildren<LabelControl *>(Qt::FindDirectChildrenOnly))
                 if (2 * qint64(label->width()) * label->height() >= window && !label->caption().isEmpty())
                     heading = label->caption();
+        // A popup with neither (a picture and its caption) is named by its first text, so that no
+        // window but the title screen bears the aid's bare caption.
+        if (heading.isEmpty() && ScreenCatalog::info(screen.id()).role != ScreenRole::Title) {
+            std::vector<LabelControl *> texts;
+            for (LabelControl *label : screen.findChildren<LabelControl *>())
+                if (!label->isLink() && !label->isRevealed() && !label->isHidden() && !label->caption().trimmed().isEmpty())
+                    texts.push_back(label);
+            ReadingOrder::sort(texts, [&screen](const LabelControl *label) { return screen.boxOf(label); });
+            if (!texts.empty())
+                heading = InlineOverlays::spokenSentence(*texts.front());
+        }
         if (heading.isEmpty() || heading == caption)
             return caption;
         return QStringLiteral("%1: %2").arg(caption, heading);

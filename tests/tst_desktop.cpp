@@ -99,6 +99,9 @@ void TestDesktop::controlsReportTheirRoleAndCaption_data()
     row("contents window", "zmisttem", "", -1, QAccessible::Window,
         "електронний посібник з фізики, 7 клас: вибери тему, клацнувши по ній лівою кнопкою миші");
     row("page window", "vl_sv", "", -1, QAccessible::Window, "Електронний посібник з фізики, 7 клас: Властивості світла");
+    // A popup with no heading is named by its first text, not by the title screen's name.
+    row("window without a heading", "et_mas", "", -1, QAccessible::Window,
+        "Електронний посібник з фізики, 7 клас: Еталон маси (кілограма) у Франції");
     row("push button", "vstup", "zmist", -1, QAccessible::PushButton, "розпочати роботу з посібником ");
     row("link label", "vstup", "Label4", -1, QAccessible::Link, "про автора");
     row("label", "vstup", "Label3", -1, QAccessible::StaticText, "електронний посібник");
