@@ -383,6 +383,10 @@ void TestDesktop::sentencesAreReadWhole_data()
         "Оптичну силу позначають літерою D і розраховують за формулою: D дорівнює одиниця на F.");
     row("superscript", "zz1", "Label25", QAccessible::Name,
         "7. Знайди площу фігури на малюнку, якщо площа кожної клітинки дорівнює 1 см².");
+    row("biography with soft hyphens and a layout gap", "vcheni", "sci1_00t", QAccessible::Name,
+        "(бл. 287–212 до н. е.) Давньогрецький учений, народився в\u00A0місті Сиракузи на острові Сицилія. "
+        "Відкрив закон про виштовхувальну (архімедову) силу, що діє на тіло в\u00A0рідині чи газі. Знайшов правило "
+        "рівноваги важеля. Сконструював машини, якими захищали рідне місто від римлян.");
     row("list beside its words", "zz1", "Combo1", QAccessible::Description, "Запитання 2: шелестить листя");
     row("list further from its words", "zz1", "Combo9", QAccessible::Description, "Запитання 2: гуркотить грім");
     row("list before the next item's words", "zz3", "Combo1", QAccessible::Description, "Запитання 17: світловий потік");

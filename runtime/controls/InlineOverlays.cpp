@@ -148,6 +148,7 @@ QString spokenSentence(const LabelControl &sentence)
     static const QRegularExpression runs(QStringLiteral("[ \\x{2009}\\x{200A}]+"));
     static const QRegularExpression beforeStop(QStringLiteral(" ([.,;:!?)»])"));
     static const QRegularExpression afterOpening(QStringLiteral("([(«]) "));
+    out.remove(QChar(0x00AD)); // a soft hyphen breaks a word on the screen, not in speech
     QStringList lines = out.split(QLatin1Char('\n'));
     for (QString &line : lines)
         line = line.replace(runs, QStringLiteral(" "))
