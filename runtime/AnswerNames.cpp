@@ -21,6 +21,8 @@ struct Question {
     mutable QString asked; // the question as read, made when an answer first needs it
 };
 
+bool sameRow(const QRect &a, const QRect &b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
+
 // The plain label on the control's row that ends (or starts) nearest to it, within a few blanks
 // (label boxes may end short of their words or run past them).
 QString besideOf(const ScreenWindow &screen, const QWidget *control, bool before)
@@ -33,7 +35,7 @@ QString besideOf(const ScreenWindow &screen, const QWidget *control, bool before
     int nearestGap = reach + 2;
     for (const LabelControl *label : control->parentWidget()->findChildren<LabelControl *>(Qt::FindDirectChildrenOnly)) {
         const QRect other = screen.boxOf(label);
-        if (label->isLink() || label->isRevealed() || other.bottom() < box.top() || other.top() > box.bottom())
+        if (label->isLink() || label->isRevealed() || !sameRow(other, box))
             continue;
         const int gap = before ? box.left() - other.right() : other.left() - box.right();
         if (gap >= 0 && gap < nearestGap)
@@ -50,8 +52,6 @@ bool isPlainLabel(const LabelControl *label, const Question &question, const Scr
     return !label->isLink() && !label->isRevealed() && label != question.label &&
            screen.boxOf(label).top() >= question.top && !sign.match(label->caption().trimmed()).hasMatch();
 }
-
-bool sameRow(const QRect &a, const QRect &b) { return a.top() <= b.bottom() && b.top() <= a.bottom(); }
 
 // What a sighted pupil reads with a check box or option button beside its own caption: the
 // word its row asks about (the nearest plain label to its left on the row), the heading of its

@@ -105,7 +105,7 @@ QFont font(const FontSpec &wanted)
     if (const qreal pixels = Twips::fontPixels(wanted.points); pixels == std::round(pixels))
         font.setPixelSize(int(pixels));
     else
-        font.setPointSizeF(pixels * 72.0 / 96.0); // Qt's logical 96 dots per inch: this many pixels
+        font.setPointSizeF(pixels / Twips::pixelsPerPoint); // at Qt's logical 96 dots per inch, this many pixels
     font.setBold(wanted.bold);
     font.setItalic(wanted.italic);
     font.setHintingPreference(QFont::PreferNoHinting); // advances from the design, whatever the machine hints

@@ -44,7 +44,8 @@ inline QLine toPixels(const QLine &line)
 }
 
 // Fonts are given in points at 96 dots per inch; every size in use is a whole number of pixels.
-inline int pointsToPixels(double points) { return qRound(points * 96.0 / 72.0); }
+constexpr qreal pixelsPerPoint = 96.0 / 72.0;
+inline int pointsToPixels(double points) { return qRound(points * pixelsPerPoint); }
 // The size a font is drawn at in the layout.
 inline qreal fontPixels(double points) { return pointsToPixels(points) * layoutScale(); }
 

@@ -73,9 +73,12 @@ qreal zoomedOut(qreal zoom, const Screen &screen)
 
 namespace {
 
+// Until a window has been framed: a title bar and thin borders as most desktops draw them, in
+// device-independent pixels; a little more than most, so that the first window fits.
+constexpr QMargins estimatedFrame(4, 32, 4, 4);
 // A layout made smaller is made for the widest frames a desktop draws (Windows' at 100 %), since
 // it cannot be made again once the frames are known.
-const QMargins startFrame(8, 32, 8, 8);
+constexpr QMargins startFrame(8, 32, 8, 8);
 // A layout made smaller is not drawn larger by less than this: a window barely larger gains the
 // pupil nothing, and lines between whole pixels lose sharpness.
 constexpr qreal leastStepAbove = 1.1;
@@ -154,7 +157,7 @@ qreal WindowScale::largestOn(QScreen *screen, QMargins guess) const
 
 ScaleFit::Screen WindowScale::fitOf(QScreen *screen) const
 {
-    return {desktopScale(screen), largestOn(screen), Twips::layoutScale()};
+    return {desktopScale(screen), largestOn(screen, estimatedFrame), Twips::layoutScale()};
 }
 
 qreal WindowScale::scaleOn(QScreen *screen) const { return ScaleFit::chosen(fitOf(screen), m_zoom); }

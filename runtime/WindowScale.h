@@ -49,8 +49,8 @@ qreal zoomedOut(qreal zoom, const Screen &screen);
 // scaling where the largest of them fits the screen's available area (less its taskbars and
 // panels) with its frame, and otherwise at the largest scale at which it fits; the layout stays
 // the same, Qt draws text and lines at the scale. Qt draws nothing below 100 %: on a screen too
-// small for the largest window at that, a window keeps its top-left corner inside the area. The
-// scale is chosen anew when a screen comes or goes or changes its size or scaling, and when the
+// small for the largest window at that, the windows are laid out smaller instead, once, before
+// the first of them is made (Twips::layoutScale). The scale is chosen anew when a screen comes or goes or changes its size or scaling, and when the
 // frames the window system gives are first known. Ctrl+plus (or Ctrl+=), Ctrl+minus and Ctrl+0
 // zoom every window in a browser's steps. A window that the system places partly outside the
 // available area is moved inside it.
@@ -58,14 +58,9 @@ class WindowScale : public QObject
 {
     Q_OBJECT
 public:
-    // `largestClient`: the client area of the largest window, in device-independent pixels.
+    // `largestClient`: the widest and tallest client area of all windows, in pixels at 100 %.
     explicit WindowScale(QSize largestClient, QObject *parent = nullptr);
     ~WindowScale() override;
-
-    // The zoom over the fitting scale: 1 until the user zooms.
-    qreal zoom() const { return m_zoom; }
-    // The scale the windows take on `screen` now.
-    qreal scaleOn(QScreen *screen) const;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,25 +75,23 @@ private:
     void watch(QScreen *screen);
     void rescale();
     qreal desktopScale(QScreen *screen) const;
-    qreal largestOn(QScreen *screen, QMargins guess = estimatedFrame) const;
+    // `guess`: the frame, in device-independent pixels, while none has been measured.
+    qreal largestOn(QScreen *screen, QMargins guess) const;
     ScaleFit::Screen fitOf(QScreen *screen) const;
+    qreal scaleOn(QScreen *screen) const;
     void zoomBy(qreal (*step)(qreal, const ScaleFit::Screen &));
     void applyTo(QWidget *window);
     void keepInside(QWidget *window);
     void learnFrame(QWidget *window);
     void seen(QWidget *window);
 
-    // Until a window has been framed: a title bar and thin borders as most desktops draw them,
-    // in device-independent pixels; a little more than most, so that the first window fits.
-    static constexpr QMargins estimatedFrame{4, 32, 4, 4};
-
     QSize m_largestClient; // at 100 %
     qreal m_zoom = 1;
     QHash<QScreen *, ScreenScale> m_screens;
-    // The frame the window system draws around the aid's windows, in native pixels: estimated
-    // until a window has been shown, then as measured.
+    // The largest frame the window system has drawn around the aid's windows, in native pixels;
+    // none until a window has been framed.
     std::optional<QMargins> m_frame;
     QHash<QWindow *, QPointer<QWidget>> m_windows; // the top-level windows shown so far
-    bool m_redrawing = false; // while a window is told of its new scale as of a new screen
     QSet<QWindow *> m_unseen;                      // shown, and not yet framed and placed by the system
+    bool m_redrawing = false; // while a window is told of its new scale as of a new screen
 };

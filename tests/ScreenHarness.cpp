@@ -103,7 +103,6 @@ ScreenWindow *ScreenHarness::show(ScreenId id)
         failed(QStringLiteral("%1 does not show: %2").arg(nameOf(id), failures.join('\n')));
         return nullptr;
     }
-    window->activateWindow();
     QTest::qWait(0);
     return window;
 }

@@ -57,7 +57,11 @@ const QPixmap &PictureControl::sharpCopy()
     return m_sharp;
 }
 
-bool PictureControl::nearerTwice(qreal ratio) { return ratio >= 1.5; }
+namespace {
+
+bool nearerTwice(qreal ratio) { return ratio >= 1.5; }
+
+} // namespace
 
 void PictureControl::paintEvent(QPaintEvent *)
 {

@@ -26,7 +26,6 @@ public:
     // On a screen scaled nearer to 200 % than to 100 % the picture is drawn from its copy at
     // twice the drawn size, where the program holds one.
     void setSharpCopy(Decoder decode) { m_decodeSharp = std::move(decode); }
-    static bool nearerTwice(qreal ratio);
     PictureControl(Metafile metafile, QWidget *parent);
 
     bool stretched() const { return m_stretch; }

@@ -14,15 +14,11 @@ namespace {
 // forced breaks; the layout would otherwise draw them as blanks.
 QString withForcedBreaks(QString text) { return text.replace(QLatin1Char('\n'), QChar::LineSeparator); }
 
-} // namespace
-
-namespace {
-
 // The font as it is at 100 %: a whole number of pixels.
 QFont atFullSize(const QFont &font, qreal scale)
 {
     QFont full(font);
-    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96.0 / 72.0;
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * Twips::pixelsPerPoint;
     full.setPixelSize(qRound(pixels / scale));
     return full;
 }
